@@ -1,0 +1,52 @@
+#pragma once
+// A behaviour is game code attached to a scene object. The engine calls its
+// hooks; everything else it reaches through the running game (game()).
+#include <type_traits>
+
+#include "platform/component.h"
+#include "platform/scheduler.h"
+
+namespace engine {
+
+class Behaviour : public Component {
+ public:
+  // Creation: once, when the object is first shown and fully wired.
+  virtual void onCreate() {}
+  // Start-up: once, before the object's first frame or physics step.
+  virtual void onStart() {}
+  // Per-frame step (logic frames at a fixed 60 Hz).
+  virtual void onFrame() {}
+  // Physics step (fixed 0.02 s), before the physics world advances.
+  virtual void onPhysicsStep() {}
+  // A solid contact began; `other` is the other body's object.
+  virtual void onContact(Object& /*other*/) {}
+  // Another collider entered / left one of this object's triggers (or this
+  // object's collider entered another's trigger); `other` owns that collider.
+  virtual void onTriggerEnter(Object& /*other*/) {}
+  virtual void onTriggerExit(Object& /*other*/) {}
+  // Pointer (finger, mouse, or a key mapped onto this button) went down / up.
+  // The up always reaches the object that received the down.
+  virtual void onPointerDown() {}
+  virtual void onPointerUp() {}
+
+  bool started() const { return started_; }
+
+ protected:
+  // Runs one of this behaviour's own methods once, `delaySeconds` of game time
+  // from now. Several pending calls of one method all run; none is cancelled;
+  // they still run while the object is hidden and end with the object.
+  template <class T>
+  void schedule(void (T::*method)(), double delaySeconds) {
+    static_assert(std::is_base_of_v<Behaviour, T>, "schedule a behaviour's own method");
+    T* self = static_cast<T*>(this);
+    scheduleCall([self, method] { (self->*method)(); }, delaySeconds);
+  }
+
+ private:
+  friend class Game;
+  void scheduleCall(Scheduler::Call call, double delaySeconds);
+  bool created_ = false;
+  bool started_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,236 @@
+#include "platform/game.h"
+
+#include <stdexcept>
+
+#include "platform/behaviour.h"
+
+namespace engine {
+
+Game::Game(Services services, uint64_t seed, std::unique_ptr<AudioBackend> audio)
+    : services_(std::move(services)),
+      random_(seed),
+      audio_(audio ? std::move(audio) : std::make_unique<SilentAudio>()),
+      physics_(std::make_unique<PhysicsWorld>()),
+      store_(*this) {}
+
+Game::~Game() = default;
+
+// Objects -------------------------------------------------------------------
+
+Object& Game::create(std::string name, Object* parent) {
+  Object& o = store_.create(std::move(name));
+  if (parent) o.setParent(parent);
+  if (!building_) attachPending();
+  return o;
+}
+
+Object& Game::instantiate(const ObjectTemplate& tpl, Vec3 position) {
+  ++building_;
+  Object& o = store_.create(tpl.name + kCloneSuffix);
+  if (tpl.build) tpl.build(o);
+  o.setRotation({0, 0, 0});
+  o.setPosition(position);
+  --building_;
+  if (!building_) attachPending();
+  return o;
+}
+
+void Game::markRemoved(Object& object) {
+  object.removed_ = true;
+  for (Object* child : object.children_) markRemoved(*child);
+}
+
+void Game::destroy(Object& object, double delaySeconds) {
+  if (delaySeconds <= 0) {
+    markRemoved(object);
+    return;
+  }
+  ObjectRef ref = object.ref();
+  scheduler_.add(ref, time() + delaySeconds, [this, ref] {
+    if (Object* o = ref.get()) markRemoved(*o);
+  });
+}
+
+Object* Game::findWithTag(const std::string& tag) const {
+  for (Object* o : store_.objects())
+    if (o->tag_ == tag && o->shown()) return o;
+  return nullptr;
+}
+
+std::vector<Object*> Game::findAllWithTag(const std::string& tag) const {
+  std::vector<Object*> out;
+  for (Object* o : store_.objects())
+    if (o->tag_ == tag && o->shown()) out.push_back(o);
+  return out;
+}
+
+int Game::countWithTag(const std::string& tag) const {
+  int n = 0;
+  for (Object* o : store_.objects())
+    if (o->tag_ == tag && o->shown()) ++n;
+  return n;
+}
+
+Object* Game::findShownByName(const std::string& name) const {
+  for (Object* o : store_.objects())
+    if (o->name_ == name && o->shown()) return o;
+  return nullptr;
+}
+
+void Game::keepAcrossScenes(Object& object) { object.root().keep_ = true; }
+
+void Game::onShownChanged(Object& object, bool shown) {
+  object.notifyShownChanged(shown);
+  if (shown && !building_) attachPending();
+}
+
+void Game::scheduleCall(Object& owner, Scheduler::Call call, double delaySeconds) {
+  scheduler_.add(owner.ref(), time() + delaySeconds, std::move(call));
+}
+
+void Behaviour::scheduleCall(Scheduler::Call call, double delaySeconds) {
+  game().scheduleCall(object(), std::move(call), delaySeconds);
+}
+
+// Creation: engine components of every newly shown object attach first, so
+// that behaviours' creation hooks find bodies and colliders in place.
+void Game::attachPending() {
+  std::vector<Object*> fresh;
+  for (size_t i = 0; i < store_.objects().size(); ++i) {
+    Object* o = store_.objects()[i];
+    if (!o->attached_ && !o->removed_ && o->shown()) fresh.push_back(o);
+  }
+  for (Object* o : fresh) {
+    o->attached_ = true;
+    for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->onAttach();
+  }
+  for (Object* o : fresh)
+    for (size_t i = 0; i < o->components_.size(); ++i)
+      if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && !b->created_) {
+        b->created_ = true;
+        b->onCreate();
+      }
+}
+
+template <class F>
+void Game::forEachShownBehaviour(F&& f) {
+  // Objects made during the pass wait for the next one.
+  const size_t n = store_.objects().size();
+  for (size_t i = 0; i < n && i < store_.objects().size(); ++i) {
+    Object* o = store_.objects()[i];
+    if (!o->attached_ || !o->shown()) continue;
+    for (size_t c = 0; c < o->components_.size(); ++c)
+      if (auto* b = dynamic_cast<Behaviour*>(o->components_[c].get())) {
+        f(*b);
+        if (!o->shown()) break;  // hidden by its own step: no further hooks
+      }
+  }
+}
+
+void Game::startPending() {
+  forEachShownBehaviour([](Behaviour& b) {
+    if (!b.started_) {
+      b.started_ = true;
+      b.onStart();
+    }
+  });
+}
+
+// Main loop -----------------------------------------------------------------
+
+void Game::physicsStep() {
+  startPending();
+  forEachShownBehaviour([](Behaviour& b) {
+    if (b.started_) b.onPhysicsStep();
+  });
+  physics_->step(stepTime());
+  physics_->dispatchContacts();
+}
+
+void Game::frame() {
+  if (paused_) return;
+  attachPending();
+  startPending();
+  for (int i = 0, n = clock_.stepsThisFrame(); i < n; ++i) physicsStep();
+  startPending();
+  forEachShownBehaviour([](Behaviour& b) {
+    if (b.started_) b.onFrame();
+  });
+  scheduler_.runDue(time());
+  audio_->update(frameTime());
+  endOfFrame();
+  clock_.advance();
+}
+
+void Game::frames(int n) {
+  for (int i = 0; i < n; ++i) frame();
+}
+
+void Game::endOfFrame() {
+  store_.purgeRemoved();
+  if (auto name = scenes_.takeRequest()) applySceneLoad(*name);
+}
+
+void Game::loadSceneNow(const std::string& name) { applySceneLoad(name); }
+
+void Game::applySceneLoad(const std::string& name) {
+  if (!scenes_.has(name)) {
+    log_.write("unknown scene: " + name);
+    return;
+  }
+  for (Object* o : store_.objects())
+    if (!o->root().keep_) o->removed_ = true;
+  store_.purgeRemoved();
+  pointers_.clear();
+  scenes_.setCurrent(name);
+  ++building_;
+  scenes_.builder(name)(*this);
+  --building_;
+  attachPending();
+}
+
+void Game::setPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (paused) {
+    releaseAllPointers();
+    audio_->pauseAll();
+  } else {
+    audio_->resumeAll();
+  }
+}
+
+// Pointers ------------------------------------------------------------------
+
+static void dispatchPointer(Object& o, bool down) {
+  for (size_t i = 0; i < o.components().size(); ++i)
+    if (auto* b = dynamic_cast<Behaviour*>(o.components()[i].get())) {
+      down ? b->onPointerDown() : b->onPointerUp();
+    }
+}
+
+void Game::pointerDown(int pointerId, Object& target) {
+  if (pointers_.count(pointerId)) pointerUp(pointerId);
+  if (!target.shown()) return;
+  pointers_[pointerId] = target.ref();
+  dispatchPointer(target, true);
+}
+
+void Game::pointerUp(int pointerId) {
+  auto it = pointers_.find(pointerId);
+  if (it == pointers_.end()) return;
+  ObjectRef ref = it->second;
+  pointers_.erase(it);
+  if (Object* o = ref.get()) dispatchPointer(*o, false);
+}
+
+void Game::releaseAllPointers() {
+  while (!pointers_.empty()) pointerUp(pointers_.begin()->first);
+}
+
+Object* Game::pointerTarget(int pointerId) const {
+  auto it = pointers_.find(pointerId);
+  return it == pointers_.end() ? nullptr : it->second.get();
+}
+
+}  // namespace engine

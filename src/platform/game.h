@@ -1,0 +1,126 @@
+#pragma once
+// The running game: owns the objects, the clock, randomness, the log, the
+// scheduler, physics, audio, device services and the scenes, and drives the
+// fixed-step main loop. Behaviours reach all of it through Component::game().
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/frame_clock.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/object_store.h"
+#include "platform/object_template.h"
+#include "platform/physics/physics_world.h"
+#include "platform/random.h"
+#include "platform/scene_director.h"
+#include "platform/scheduler.h"
+#include "platform/services/device_services.h"
+
+namespace engine {
+
+class Behaviour;
+
+class Game {
+ public:
+  explicit Game(Services services = {}, uint64_t seed = 1,
+                std::unique_ptr<AudioBackend> audio = nullptr);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Objects ---------------------------------------------------------------
+  Object& create(std::string name, Object* parent = nullptr);
+  // A copy of the template at `position` with no rotation, named
+  // "<template>(Clone)".
+  Object& instantiate(const ObjectTemplate& tpl, Vec3 position);
+  // Removes the object (and its children) at the end of the current frame,
+  // or after `delaySeconds` of game time; a delayed removal ends with the
+  // object like a scheduled call.
+  void destroy(Object& object, double delaySeconds = 0);
+  const std::vector<Object*>& objects() const { return store_.objects(); }
+
+  // Finding: only shown objects count. Tags and names match exactly.
+  Object* findWithTag(const std::string& tag) const;
+  std::vector<Object*> findAllWithTag(const std::string& tag) const;
+  int countWithTag(const std::string& tag) const;
+  Object* findShownByName(const std::string& name) const;
+
+  // Marks an object's root to survive scene loads.
+  void keepAcrossScenes(Object& object);
+
+  // Time --------------------------------------------------------------------
+  double time() const { return clock_.time(); }
+  int64_t frameCount() const { return clock_.frame(); }
+  float frameTime() const { return FrameClock::kFrameTime; }
+  float stepTime() const { return FrameClock::kStepTime; }
+
+  // Subsystems ------------------------------------------------------------
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+  Scheduler& scheduler() { return scheduler_; }
+  PhysicsWorld& physics() { return *physics_; }
+  AudioBackend& audio() { return *audio_; }
+  const Services& services() const { return services_; }
+  SceneDirector& scenes() { return scenes_; }
+
+  // Scenes ------------------------------------------------------------------
+  // Asks for a scene; the load takes effect after the current frame.
+  void loadScene(const std::string& name) { scenes_.request(name); }
+  // Builds a scene now (start of a run, tests).
+  void loadSceneNow(const std::string& name);
+  const std::string& sceneName() const { return scenes_.current(); }
+
+  // Main loop ---------------------------------------------------------------
+  // One logic frame: start-ups, the physics steps due, frame steps,
+  // scheduled calls, removals, then a pending scene load.
+  void frame();
+  // Runs `n` frames.
+  void frames(int n);
+  // One physics step on its own: physics hooks, world step, contacts.
+  void physicsStep();
+  // Pauses the game (no frames run while paused; audio pauses too).
+  void setPaused(bool paused);
+  bool paused() const { return paused_; }
+
+  // Pointers ----------------------------------------------------------------
+  // A pointer (finger id, mouse, mapped key) goes down on an object; its up
+  // goes to that same object wherever the pointer is then.
+  void pointerDown(int pointerId, Object& target);
+  void pointerUp(int pointerId);
+  void releaseAllPointers();
+  Object* pointerTarget(int pointerId) const;
+
+  // Called by Object when its shown state changes.
+  void onShownChanged(Object& object, bool shown);
+  void scheduleCall(Object& owner, Scheduler::Call call, double delaySeconds);
+
+ private:
+  void attachPending();
+  void startPending();
+  template <class F>
+  void forEachShownBehaviour(F&& f);
+  void markRemoved(Object& object);
+  void endOfFrame();
+  void applySceneLoad(const std::string& name);
+
+  Services services_;
+  FrameClock clock_;
+  Random random_;
+  Log log_;
+  Scheduler scheduler_;
+  std::unique_ptr<AudioBackend> audio_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  SceneDirector scenes_;
+  std::map<int, ObjectRef> pointers_;
+  int building_ = 0;
+  bool paused_ = false;
+  // Declared last: objects go first, while the subsystems they use remain.
+  ObjectStore store_;
+};
+
+}  // namespace engine

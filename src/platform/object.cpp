@@ -1,0 +1,116 @@
+#include "platform/object.h"
+
+#include <algorithm>
+
+#include "platform/game.h"
+
+namespace engine {
+
+Game& Component::game() const { return object_->game(); }
+
+Object::Object(Game& game, ObjectRef self, std::string name)
+    : game_(game), self_(self), name_(std::move(name)) {}
+
+Object::~Object() = default;
+
+bool Object::shown() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+void Object::setActive(bool active) {
+  if (active_ == active) return;
+  bool wasShown = shown();
+  active_ = active;
+  if (shown() != wasShown) game_.onShownChanged(*this, !wasShown);
+}
+
+void Object::notifyShownChanged(bool shown) {
+  if (attached_)
+    for (auto& c : components_) c->onShownChanged(shown);
+  for (Object* child : children_)
+    if (child->active_) child->notifyShownChanged(shown);
+}
+
+Object& Object::root() {
+  Object* o = this;
+  while (o->parent_) o = o->parent_;
+  return *o;
+}
+
+void Object::setParent(Object* parent) {
+  Vec3 world = position();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  setPosition(world);
+}
+
+static bool mirrorsAxis(float degrees) { return std::cos(radians(degrees)) < 0; }
+
+float Object::worldAngle() const {
+  float a = 0;
+  // A mirrored parent turns its children's angles the other way.
+  for (const Object* o = this; o; o = o->parent_)
+    a = (mirrorsAxis(o->localRotation_.y) ? -a : a) + o->localRotation_.z;
+  return a;
+}
+
+bool Object::mirroredX() const {
+  bool m = false;
+  for (const Object* o = this; o; o = o->parent_) m = m != mirrorsAxis(o->localRotation_.y);
+  return m;
+}
+
+Vec2 Object::up() const {
+  float a = radians(worldAngle());
+  return {-std::sin(a), std::cos(a)};
+}
+
+// Applies one object's local transform (mirror, then turn, then move) to a point.
+static Vec2 applyLocal(const Object& o, Vec2 p) {
+  Vec3 r = o.rotation();
+  if (mirrorsAxis(r.y)) p.x = -p.x;
+  float a = radians(r.z), c = std::cos(a), s = std::sin(a);
+  Vec3 t = o.localPosition();
+  return {t.x + c * p.x - s * p.y, t.y + s * p.x + c * p.y};
+}
+
+Vec2 Object::toWorld(Vec2 local) const {
+  for (const Object* o = this; o; o = o->parent_) local = applyLocal(*o, local);
+  return local;
+}
+
+Vec3 Object::position() const {
+  if (!parent_) return localPosition_;
+  Vec2 p = parent_->toWorld(localPosition_.xy());
+  return {p.x, p.y, parent_->position().z + localPosition_.z};
+}
+
+Vec2 Object::toLocal(Vec2 world) const {
+  // The chain composes to: move, turn by the world angle, mirror.
+  Vec3 origin = position();
+  float a = radians(worldAngle()), c = std::cos(a), s = std::sin(a);
+  Vec2 d = {world.x - origin.x, world.y - origin.y};
+  Vec2 p = {c * d.x + s * d.y, -s * d.x + c * d.y};
+  if (mirroredX()) p.x = -p.x;
+  return p;
+}
+
+void Object::setPosition(Vec3 world) {
+  if (!parent_) {
+    localPosition_ = world;
+    return;
+  }
+  Vec2 p = parent_->toLocal(world.xy());
+  localPosition_ = {p.x, p.y, world.z - parent_->position().z};
+}
+
+void Object::attach(std::unique_ptr<Component> c) {
+  c->object_ = this;
+  components_.push_back(std::move(c));
+  if (attached_) components_.back()->onAttach();
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#pragma once
+// A scene object: name, tag, active flag, place in the hierarchy, transform
+// and attached components. "Shown" means active with every parent active.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/object_ref.h"
+
+namespace engine {
+
+class Game;
+
+class Object {
+ public:
+  Object(Game& game, ObjectRef self, std::string name);
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  Game& game() const { return game_; }
+  ObjectRef ref() const { return self_; }
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool hasTag(const std::string& tag) const { return tag_ == tag; }
+
+  bool activeSelf() const { return active_; }
+  void setActive(bool active);
+  bool shown() const;
+
+  Object* parent() const { return parent_; }
+  const std::vector<Object*>& children() const { return children_; }
+  // Keeps the world position; local coordinates follow the new parent.
+  void setParent(Object* parent);
+  Object& root();
+
+  // Transform. The local position and rotation (Euler degrees) are relative
+  // to the parent; the world ones compose the chain of parents: rotation
+  // about z turns, a half turn about y mirrors x
+  // (the fighters' facing). Rotation about x is kept but not composed.
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  Vec3 position() const;
+  void setPosition(Vec3 worldPosition);
+  Vec3 rotation() const { return localRotation_; }
+  void setRotation(Vec3 eulerDegrees) { localRotation_ = eulerDegrees; }
+  // Rotation about z in the world, degrees.
+  float worldAngle() const;
+  // Whether the world transform mirrors x (an odd number of half turns about y).
+  bool mirroredX() const;
+  // The object's up direction in the world (turns with rotation about z).
+  Vec2 up() const;
+  // Maps a point from this object's local space into the world.
+  Vec2 toWorld(Vec2 local) const;
+  // Maps a world point into this object's local space.
+  Vec2 toLocal(Vec2 world) const;
+
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    attach(std::move(c));
+    return ref;
+  }
+  template <class T>
+  T* get() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  // The first component of type T on this object or its parents.
+  template <class T>
+  T* getInParents() const {
+    for (const Object* o = this; o; o = o->parent_)
+      if (T* t = o->get<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Pending removal: set by Game::destroy, effective at the end of the frame.
+  bool removed() const { return removed_; }
+  bool keepsAcrossScenes() const { return keep_; }
+  bool isAttached() const { return attached_; }
+
+ private:
+  friend class Game;
+  friend class ObjectStore;
+  void attach(std::unique_ptr<Component> c);
+  void notifyShownChanged(bool shown);
+
+  Game& game_;
+  ObjectRef self_;
+  std::string name_;
+  std::string tag_;
+  bool active_ = true;
+  bool removed_ = false;
+  bool keep_ = false;
+  bool attached_ = false;
+  uint32_t slot_ = 0;
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
+  Vec3 localPosition_;
+  Vec3 localRotation_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Owns every scene object. Slots are reused with a generation count so weak
+// references to removed objects read as absent. Objects are listed in
+// creation order, which keeps iteration (and so the whole game) deterministic.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace engine {
+
+class ObjectStore {
+ public:
+  explicit ObjectStore(Game& game) : game_(game) {}
+  ~ObjectStore();
+
+  Object& create(std::string name);
+  Object* resolve(uint32_t index, uint32_t generation) const;
+  // Objects in creation order, removed ones excluded once purged.
+  const std::vector<Object*>& objects() const { return order_; }
+  // Frees the objects marked removed (children were marked with them).
+  void purgeRemoved();
+
+ private:
+  struct Slot {
+    std::unique_ptr<Object> object;
+    uint32_t generation = 0;
+  };
+  Game& game_;
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> free_;
+  std::vector<Object*> order_;
+};
+
+}  // namespace engine

@@ -1,0 +1,216 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/behaviour.h"
+#include "platform/object.h"
+
+namespace engine {
+
+FixtureInfo* fixtureInfo(const b2Fixture* f) {
+  return reinterpret_cast<FixtureInfo*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+static BodyLink* linkOf(const b2Body* b) {
+  return reinterpret_cast<BodyLink*>(const_cast<b2Body*>(b)->GetUserData().pointer);
+}
+
+ContactSide contactSideOf(const b2Fixture* f) {
+  ContactSide side;
+  if (const FixtureInfo* info = fixtureInfo(f)) side.collider = info->colliderObject;
+  if (const BodyLink* link = linkOf(f->GetBody())) side.body = link->object;
+  return side;
+}
+
+PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, -9.81f)) { world_.SetContactListener(this); }
+
+PhysicsWorld::~PhysicsWorld() { world_.SetContactListener(nullptr); }
+
+void PhysicsWorld::setGravity(Vec2 g) { world_.SetGravity({g.x, g.y}); }
+
+Vec2 PhysicsWorld::gravity() const {
+  b2Vec2 g = world_.GetGravity();
+  return {g.x, g.y};
+}
+
+BodyLink& PhysicsWorld::createBody(const b2BodyDef& def, Object& follows, bool writesRotation) {
+  auto link = std::make_unique<BodyLink>();
+  b2BodyDef d = def;
+  d.userData.pointer = reinterpret_cast<uintptr_t>(link.get());
+  link->body = world_.CreateBody(&d);
+  link->object = follows.ref();
+  link->position = {d.position.x, d.position.y};
+  link->angle = d.angle;
+  link->writesRotation = writesRotation;
+  links_.push_back(std::move(link));
+  return *links_.back();
+}
+
+void PhysicsWorld::destroyBody(BodyLink& link) {
+  for (b2Fixture* f = link.body->GetFixtureList(); f; f = f->GetNext())
+    if (FixtureInfo* info = fixtureInfo(f)) tracker_.forget(info->colliderId);
+  world_.DestroyBody(link.body);
+  std::erase_if(links_, [&link](const std::unique_ptr<BodyLink>& l) { return l.get() == &link; });
+}
+
+// Objects moved by code (or following a moved parent) carry their bodies along.
+void PhysicsWorld::syncBodiesFromObjects() {
+  for (auto& link : links_) {
+    Object* o = link->object.get();
+    if (!o || !link->body->IsEnabled()) continue;
+    Vec3 p = o->position();
+    float angle = radians(o->worldAngle());
+    if (p.x != link->position.x || p.y != link->position.y || angle != link->angle) {
+      link->body->SetTransform({p.x, p.y}, angle);
+      link->position = {p.x, p.y};
+      link->angle = angle;
+    }
+  }
+}
+
+void PhysicsWorld::syncObjectsFromBodies() {
+  for (auto& link : links_) {
+    Object* o = link->object.get();
+    if (!o || !link->body->IsEnabled()) continue;
+    b2Vec2 bp = link->body->GetPosition();
+    float angle = link->body->GetAngle();
+    if (bp.x == link->position.x && bp.y == link->position.y && angle == link->angle) continue;
+    Vec3 p = o->position();
+    o->setPosition({bp.x, bp.y, p.z});
+    if (link->writesRotation) {
+      Vec3 r = o->rotation();
+      o->setRotation({r.x, r.y, r.z + degrees(angle - link->angle)});
+    }
+    link->position = {bp.x, bp.y};
+    link->angle = angle;
+  }
+}
+
+void PhysicsWorld::step(float dt) {
+  syncBodiesFromObjects();
+  inStep_ = true;
+  world_.Step(dt, kVelocityIterations, kPositionIterations);
+  inStep_ = false;
+  syncObjectsFromBodies();
+  tracker_.update(world_, events_);
+}
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+  b2Fixture* a = contact->GetFixtureA();
+  b2Fixture* b = contact->GetFixtureB();
+  bool trigger = a->IsSensor() || b->IsSensor();
+  events_.push_back({trigger ? ContactEvent::TriggerEnter : ContactEvent::Solid, contactSideOf(a), contactSideOf(b)});
+}
+
+// Contacts that end because a body or fixture was removed or switched off
+// outside the step end silently; only separations during the step count.
+void PhysicsWorld::EndContact(b2Contact* contact) {
+  if (!inStep_) return;
+  b2Fixture* a = contact->GetFixtureA();
+  b2Fixture* b = contact->GetFixtureB();
+  if (!a->IsSensor() && !b->IsSensor()) return;
+  events_.push_back({ContactEvent::TriggerExit, contactSideOf(a), contactSideOf(b)});
+}
+
+namespace {
+
+// Calls `hook` on every behaviour of the side's body object and, when the
+// collider sits on another object, of that object too.
+template <class Hook>
+void deliver(const ContactSide& side, Hook hook) {
+  Object* body = side.body.get();
+  Object* collider = side.collider.get();
+  for (Object* receiver : {body, collider != body ? collider : nullptr}) {
+    if (!receiver) continue;
+    for (size_t i = 0; i < receiver->components().size(); ++i) {
+      if (!receiver->shown()) break;
+      if (auto* b = dynamic_cast<Behaviour*>(receiver->components()[i].get())) hook(*b);
+    }
+  }
+}
+
+bool bothShown(const ContactSide& a, const ContactSide& b) {
+  Object* ca = a.collider.get();
+  Object* cb = b.collider.get();
+  return ca && cb && ca->shown() && cb->shown();
+}
+
+}  // namespace
+
+void PhysicsWorld::dispatchContacts() {
+  std::vector<ContactEvent> events;
+  events.swap(events_);
+  for (const ContactEvent& e : events) {
+    if (!bothShown(e.a, e.b)) continue;
+    switch (e.kind) {
+      case ContactEvent::Solid:
+        deliver(e.a, [&](Behaviour& b) { if (Object* o = e.b.body.get()) b.onContact(*o); });
+        deliver(e.b, [&](Behaviour& b) { if (Object* o = e.a.body.get()) b.onContact(*o); });
+        break;
+      case ContactEvent::TriggerEnter:
+        deliver(e.a, [&](Behaviour& b) { if (Object* o = e.b.collider.get()) b.onTriggerEnter(*o); });
+        deliver(e.b, [&](Behaviour& b) { if (Object* o = e.a.collider.get()) b.onTriggerEnter(*o); });
+        break;
+      case ContactEvent::TriggerExit:
+        deliver(e.a, [&](Behaviour& b) { if (Object* o = e.b.collider.get()) b.onTriggerExit(*o); });
+        deliver(e.b, [&](Behaviour& b) { if (Object* o = e.a.collider.get()) b.onTriggerExit(*o); });
+        break;
+    }
+  }
+}
+
+namespace {
+
+struct CircleProbe : b2QueryCallback {
+  b2CircleShape circle;
+  b2Transform at;
+  uint32_t mask;
+  bool includeTriggers;
+  bool stopAtFirst;
+  std::vector<Object*> found;
+  bool any = false;
+
+  bool ReportFixture(b2Fixture* f) override {
+    const FixtureInfo* info = fixtureInfo(f);
+    if (!info || !info->enabled || !f->GetBody()->IsEnabled()) return true;
+    if (!(f->GetFilterData().categoryBits & mask)) return true;
+    if (f->IsSensor() && !includeTriggers) return true;
+    for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
+      if (!b2TestOverlap(&circle, 0, f->GetShape(), c, at, f->GetBody()->GetTransform())) continue;
+      any = true;
+      if (Object* o = info->colliderObject.get();
+          o && std::find(found.begin(), found.end(), o) == found.end())
+        found.push_back(o);
+      return !stopAtFirst;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+static CircleProbe probe(const b2World& world, Vec2 c, float r, uint32_t mask, bool triggers, bool first) {
+  CircleProbe p;
+  p.circle.m_radius = r;
+  p.at.Set({c.x, c.y}, 0);
+  p.mask = mask;
+  p.includeTriggers = triggers;
+  p.stopAtFirst = first;
+  b2AABB box;
+  box.lowerBound = {c.x - r, c.y - r};
+  box.upperBound = {c.x + r, c.y + r};
+  world.QueryAABB(&p, box);
+  return p;
+}
+
+bool PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t mask, bool triggers) const {
+  return probe(world_, center, radius, mask, triggers, true).any;
+}
+
+std::vector<Object*> PhysicsWorld::overlapCircleAll(Vec2 center, float radius, uint32_t mask,
+                                                    bool triggers) const {
+  return probe(world_, center, radius, mask, triggers, false).found;
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+// The 2D physics world over Box2D 2.4. Box2D forbids changing the world
+// inside its callbacks, so contacts are collected during the step and
+// dispatched to behaviours after it. Box2D makes no contacts between two
+// non-dynamic bodies; the trigger tracker covers trigger pairs where one side
+// is kinematic and the other static or kinematic.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/object_ref.h"
+#include "platform/physics/physics_layers.h"
+#include "platform/physics/trigger_tracker.h"
+
+namespace engine {
+
+class Object;
+
+// What a Box2D body's user data points at: the object whose transform the
+// body follows, and the pose last exchanged between the two.
+struct BodyLink {
+  b2Body* body = nullptr;
+  ObjectRef object;
+  Vec2 position;
+  float angle = 0;  // radians
+  bool writesRotation = false;
+};
+
+// What a Box2D fixture's user data points at.
+struct FixtureInfo {
+  ObjectRef colliderObject;
+  uint64_t colliderId = 0;
+  bool enabled = true;
+};
+
+struct ContactSide {
+  ObjectRef collider;  // the collider's object
+  ObjectRef body;      // the body's object
+};
+
+struct ContactEvent {
+  enum Kind { Solid, TriggerEnter, TriggerExit } kind;
+  ContactSide a, b;
+};
+
+// The two objects behind a fixture.
+ContactSide contactSideOf(const b2Fixture* f);
+FixtureInfo* fixtureInfo(const b2Fixture* f);
+
+class PhysicsWorld : private b2ContactListener {
+ public:
+  // Velocity and position iterations per step.
+  static constexpr int kVelocityIterations = 8;
+  static constexpr int kPositionIterations = 3;
+
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+
+  PhysicsLayers& layers() { return layers_; }
+  const PhysicsLayers& layers() const { return layers_; }
+  void setGravity(Vec2 g);  // m/s²
+  Vec2 gravity() const;
+  b2World& box2d() { return world_; }
+
+  BodyLink& createBody(const b2BodyDef& def, Object& follows, bool writesRotation);
+  void destroyBody(BodyLink& link);
+  void forgetCollider(uint64_t colliderId) { tracker_.forget(colliderId); }
+  uint64_t nextColliderId() { return ++colliderIds_; }
+
+  // Advances the world by `dt` seconds and collects its contacts.
+  void step(float dt);
+  // Hands the collected contacts to the behaviours of shown objects.
+  void dispatchContacts();
+
+  // Whether any enabled collider on `layerMask` overlaps the circle.
+  bool overlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers = true) const;
+  // Every object whose collider on `layerMask` overlaps the circle (once each).
+  std::vector<Object*> overlapCircleAll(Vec2 center, float radius, uint32_t layerMask,
+                                        bool includeTriggers = true) const;
+
+  size_t pendingContacts() const { return events_.size(); }
+
+ private:
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+  void syncBodiesFromObjects();
+  void syncObjectsFromBodies();
+
+  b2World world_;
+  PhysicsLayers layers_;
+  TriggerTracker tracker_;
+  std::vector<std::unique_ptr<BodyLink>> links_;
+  std::vector<ContactEvent> events_;
+  uint64_t colliderIds_ = 0;
+  bool inStep_ = false;
+};
+
+}  // namespace engine

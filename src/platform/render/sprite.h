@@ -1,0 +1,39 @@
+#pragma once
+// A picture drawn at its object's world position: an SVG file under assets/
+// rasterised at the size it takes on screen. Size is in world units for world
+// objects and canvas units for screen objects.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace engine {
+
+// Frames of one animation sequence and how long each shows.
+struct SpriteSequence {
+  std::vector<std::string> frames;  // asset paths
+  float frameSeconds = 0.1f;
+};
+
+class Sprite : public Component {
+ public:
+  Sprite(std::string image, Vec2 size) : image(std::move(image)), size(size) {}
+
+  std::string image;  // asset path, e.g. "art/zubly.svg"
+  Vec2 size;
+  Color color;        // material colour; components above 1 flash white
+  // Optional sequences chosen by an animator parameter: value -> sequence.
+  std::string sequenceParameter;
+  std::map<int, SpriteSequence> sequences;
+};
+
+// An orthographic camera; the view shows 2 × viewSize world units of height.
+class Camera : public Component {
+ public:
+  explicit Camera(float viewSize = 5.0f) : viewSize(viewSize) {}
+  float viewSize;  // half the view height, world units
+};
+
+}  // namespace engine

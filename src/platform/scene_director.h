@@ -1,0 +1,34 @@
+#pragma once
+// Scenes by name: each is a function that builds its objects into the game.
+// The game registers its scenes; a requested load waits for the frame's end.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Game;
+
+class SceneDirector {
+ public:
+  using Builder = std::function<void(Game&)>;
+
+  void add(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+  bool has(const std::string& name) const { return builders_.count(name) != 0; }
+  std::vector<std::string> names() const;
+  const Builder& builder(const std::string& name) const { return builders_.at(name); }
+
+  void request(const std::string& name) { pending_ = name; }
+  std::optional<std::string> takeRequest();
+  const std::string& current() const { return current_; }
+  void setCurrent(std::string name) { current_ = std::move(name); }
+
+ private:
+  std::map<std::string, Builder> builders_;
+  std::optional<std::string> pending_;
+  std::string current_;
+};
+
+}  // namespace engine

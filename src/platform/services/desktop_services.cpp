@@ -1,0 +1,156 @@
+#include "platform/services/desktop_services.h"
+
+#include <SDL.h>
+#include <curl/curl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+#include "platform/services/files.h"
+
+namespace engine {
+
+FixedDataFolder::FixedDataFolder(std::string path) : path_(std::move(path)) {
+  while (path_.size() > 1 && path_.back() == '/') path_.pop_back();
+  // Create each missing folder of the path.
+  for (size_t i = 1; i <= path_.size(); ++i)
+    if (i == path_.size() || path_[i] == '/') ::mkdir(path_.substr(0, i).c_str(), 0700);
+}
+
+std::shared_ptr<DataFolder> prefPathDataFolder(const char* org, const char* app) {
+  std::string path;
+  if (char* p = SDL_GetPrefPath(org, app)) {
+    path = p;
+    SDL_free(p);
+  }
+  return std::make_shared<FixedDataFolder>(path);
+}
+
+std::vector<std::string> SdlSystemLanguage::preferred() const {
+  std::vector<std::string> out;
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  if (!locales) return out;
+  for (SDL_Locale* l = locales; l->language; ++l) {
+    std::string code = l->language;
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
+    out.push_back(code);
+  }
+  SDL_free(locales);
+  return out;
+}
+
+bool isWebAddress(const std::string& url) {
+  auto starts = [&](const char* p) {
+    size_t n = std::char_traits<char>::length(p);
+    if (url.size() <= n) return false;
+    for (size_t i = 0; i < n; ++i)
+      if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
+    return true;
+  };
+  if (!starts("http://") && !starts("https://")) return false;
+  // No control characters or spaces: the address goes to another program.
+  return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; });
+}
+
+bool SdlBrowser::open(const std::string& url) {
+  if (!isWebAddress(url)) return false;
+  return SDL_OpenURL(url.c_str()) == 0;
+}
+
+namespace {
+struct Capped {
+  std::string* body;
+  size_t max;
+};
+size_t onData(char* data, size_t size, size_t count, void* user) {
+  auto* c = static_cast<Capped*>(user);
+  size_t n = size * count;
+  size_t room = c->max - std::min(c->max, c->body->size());
+  c->body->append(data, std::min(n, room));
+  // Returning less than given stops the transfer once the cap is reached.
+  return n <= room ? n : 0;
+}
+}  // namespace
+
+HttpResponse CurlHttpClient::get(const HttpRequest& request) {
+  HttpResponse r;
+  static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  CURL* curl = initialised ? curl_easy_init() : nullptr;
+  if (!curl) {
+    r.error = "curl unavailable";
+    return r;
+  }
+  Capped capped{&r.body, request.maxBytes};
+  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, request.totalTimeoutMs);
+  // Without this the resolver thread is joined at clean-up and a silent DNS
+  // server holds the caller far past the time limits.
+  curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &capped);
+  CURLcode code = curl_easy_perform(curl);
+  bool capReached = code == CURLE_WRITE_ERROR && r.body.size() >= request.maxBytes;
+  if (code == CURLE_OK || capReached) {
+    r.reached = true;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+  } else {
+    r.error = curl_easy_strerror(code);
+  }
+  curl_easy_cleanup(curl);
+  return r;
+}
+
+FilePreferenceStore::FilePreferenceStore(std::string path) : path_(std::move(path)) { load(); }
+
+void FilePreferenceStore::load() {
+  auto content = readWholeFile(path_);
+  if (!content) return;
+  std::istringstream in(*content);
+  std::string line;
+  while (std::getline(in, line)) {
+    auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    int v = 0;
+    const char* b = line.data() + eq + 1;
+    const char* e = line.data() + line.size();
+    if (std::from_chars(b, e, v).ec == std::errc()) values_[line.substr(0, eq)] = v;
+  }
+}
+
+std::optional<int> FilePreferenceStore::getInt(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+void FilePreferenceStore::setInt(const std::string& key, int value) {
+  // Keys are the game's own words; a key with '=' or a line break would
+  // corrupt the file, so such keys are refused.
+  if (key.find_first_of("=\n\r") != std::string::npos) return;
+  values_[key] = value;
+  std::string out;
+  for (auto& [k, v] : values_) out += k + "=" + std::to_string(v) + "\n";
+  replaceFileAtomically(path_, out);
+}
+
+Services desktopServices(std::shared_ptr<DataFolder> dataFolder) {
+  Services s;
+  std::string prefs = dataFolder->path() + "/preferences.txt";
+  s.dataFolder = std::move(dataFolder);
+  s.language = std::make_shared<SdlSystemLanguage>();
+  s.app = std::make_shared<FlagAppControl>();
+  s.browser = std::make_shared<SdlBrowser>();
+  s.http = std::make_shared<CurlHttpClient>();
+  s.preferences = std::make_shared<FilePreferenceStore>(prefs);
+  return s;
+}
+
+}  // namespace engine

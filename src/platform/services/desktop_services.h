@@ -1,0 +1,66 @@
+#pragma once
+// The desktop (and, through SDL2, mobile) implementations of the device
+// services.
+#include <map>
+#include <string>
+
+#include "platform/services/device_services.h"
+
+namespace engine {
+
+// A fixed folder (from --data-dir), created if missing.
+class FixedDataFolder : public DataFolder {
+ public:
+  explicit FixedDataFolder(std::string path);
+  std::string path() const override { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The platform's per-app folder (SDL_GetPrefPath); empty path if it fails.
+std::shared_ptr<DataFolder> prefPathDataFolder(const char* org, const char* app);
+
+class SdlSystemLanguage : public SystemLanguage {
+ public:
+  std::vector<std::string> preferred() const override;
+};
+
+class FlagAppControl : public AppControl {
+ public:
+  void quit() override { quit_ = true; }
+  bool quitRequested() const override { return quit_; }
+
+ private:
+  bool quit_ = false;
+};
+
+// Hands http and https addresses to SDL_OpenURL; anything else is refused.
+class SdlBrowser : public Browser {
+ public:
+  bool open(const std::string& url) override;
+};
+bool isWebAddress(const std::string& url);
+
+class CurlHttpClient : public HttpClient {
+ public:
+  HttpResponse get(const HttpRequest& request) override;
+};
+
+// "key=value" lines in one file, rewritten atomically on every change.
+class FilePreferenceStore : public PreferenceStore {
+ public:
+  explicit FilePreferenceStore(std::string path);
+  std::optional<int> getInt(const std::string& key) const override;
+  void setInt(const std::string& key, int value) override;
+
+ private:
+  void load();
+  std::string path_;
+  std::map<std::string, int> values_;
+};
+
+// Everything above, with the data folder given.
+Services desktopServices(std::shared_ptr<DataFolder> dataFolder);
+
+}  // namespace engine

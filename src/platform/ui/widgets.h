@@ -1,0 +1,62 @@
+#pragma once
+// State of the UI widgets: labels, toggles, drop-downs and input fields. The
+// front end draws them and turns touches into their changes.
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+
+namespace engine {
+
+class TextLabel : public Component {
+ public:
+  explicit TextLabel(std::string text = {}) : text(std::move(text)) {}
+  std::string text;
+};
+
+// Flips on release.
+class Toggle : public Behaviour {
+ public:
+  explicit Toggle(bool on = false) : isOn(on) {}
+  bool isOn;
+  void onPointerUp() override { isOn = !isOn; }
+};
+
+// A choice among options; the chosen option's number is `value`.
+class Dropdown : public Behaviour {
+ public:
+  explicit Dropdown(std::vector<std::string> options, int value = 0)
+      : options(std::move(options)), value(value) {}
+  std::vector<std::string> options;
+  int value;
+  void choose(int option) {
+    if (option >= 0 && option < static_cast<int>(options.size())) value = option;
+  }
+};
+
+// One line of UTF-8 text, at most `maxChars` characters (code points).
+class InputField : public Behaviour {
+ public:
+  static constexpr int kDefaultMaxChars = 16;
+  explicit InputField(std::string text = {}) : text_(std::move(text)) {}
+
+  const std::string& text() const { return text_; }
+  void setText(const std::string& text);
+  // Typed text: line breaks are dropped, characters past the limit too.
+  void type(const std::string& utf8);
+  // Removes the whole last character, however many bytes it has.
+  void backspace();
+  bool focused() const { return focused_; }
+  void setFocused(bool f) { focused_ = f; }
+  void onPointerUp() override { focused_ = true; }
+  int maxChars = kDefaultMaxChars;
+
+ private:
+  std::string text_;
+  bool focused_ = false;
+};
+
+// Number of UTF-8 code points in `s` (malformed bytes count one each).
+int utf8Length(const std::string& s);
+
+}  // namespace engine

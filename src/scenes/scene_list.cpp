@@ -1,0 +1,17 @@
+#include "scenes/scene_list.h"
+
+#include "platform/game.h"
+#include "scenes/logo_scene.h"
+#include "scenes/menu_scene.h"
+#include "state/vocabulary.h"
+
+namespace zubly {
+
+void registerScenes(engine::Game& game) {
+  game.scenes().add(scenes::kLogo, buildLogoScene);
+  game.scenes().add(scenes::kMenu, buildMenuScene);
+}
+
+const char* firstScene() { return scenes::kLogo; }
+
+}  // namespace zubly

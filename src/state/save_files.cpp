@@ -1,0 +1,66 @@
+#include "state/save_files.h"
+
+#include <cctype>
+#include <charconv>
+#include <limits>
+
+#include "platform/services/files.h"
+
+namespace zubly {
+
+bool SaveFiles::exists(const char* file) const { return engine::fileExists(pathOf(file)); }
+
+std::optional<std::string> SaveFiles::readFirstLine(const char* file) const {
+  auto content = engine::readWholeFile(pathOf(file));
+  if (!content || content->empty()) return std::nullopt;
+  size_t end = content->find_first_of("\r\n");
+  return end == std::string::npos ? *content : content->substr(0, end);
+}
+
+std::optional<int32_t> parseInt32(const std::string& text) {
+  size_t b = 0, e = text.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+  // from_chars takes a '-' but not a '+'; allow one sign of either kind.
+  if (b < e && text[b] == '+') {
+    ++b;
+    if (b < e && text[b] == '-') return std::nullopt;
+  }
+  if (b == e || text[b] == '+') return std::nullopt;
+  int32_t v = 0;
+  auto [p, ec] = std::from_chars(text.data() + b, text.data() + e, v);
+  if (ec != std::errc() || p != text.data() + e) return std::nullopt;
+  return v;
+}
+
+std::optional<int32_t> SaveFiles::readInt(const char* file) const {
+  auto line = readFirstLine(file);
+  if (!line) return std::nullopt;
+  return parseInt32(*line);
+}
+
+int32_t SaveFiles::readIntOr(const char* file, int32_t fallback) const {
+  return readInt(file).value_or(fallback);
+}
+
+bool SaveFiles::replace(const char* file, const std::string& value) const {
+  return engine::replaceFileAtomically(pathOf(file), value);
+}
+
+int32_t saturatingAdd(int32_t a, int64_t b) {
+  int64_t sum = static_cast<int64_t>(a) + b;  // b is clamped first, so no overflow
+  constexpr int64_t lo = std::numeric_limits<int32_t>::min();
+  constexpr int64_t hi = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(sum < lo ? lo : sum > hi ? hi : sum);
+}
+
+int32_t SaveFiles::addCoins(int64_t delta) const {
+  constexpr int64_t span = int64_t{1} << 33;  // beyond any 32-bit sum
+  if (delta > span) delta = span;
+  if (delta < -span) delta = -span;
+  int32_t coins = saturatingAdd(readIntOr(files::kCoins, defaults::kCoins), delta);
+  replace(files::kCoins, coins);
+  return coins;
+}
+
+}  // namespace zubly

@@ -1,0 +1,75 @@
+#pragma once
+// The eight one-line save files in the persistent data folder and the four
+// operations every reader and writer uses. Each call opens and closes its
+// file; nothing is cached between calls.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zubly {
+
+// File names, each joined directly to the data folder's path.
+namespace files {
+inline constexpr const char* kCoins = "/mon.txt";
+inline constexpr const char* kRank = "/uro.txt";
+inline constexpr const char* kLanguage = "/yaz.txt";
+inline constexpr const char* kMusic = "/toggle.txt";
+inline constexpr const char* kRating = "/led.txt";
+inline constexpr const char* kHatAd = "/dop.txt";
+inline constexpr const char* kNickname = "/ima.txt";
+inline constexpr const char* kHat = "/hat.txt";
+}  // namespace files
+
+// Defaults (the language's depends on the device, the rating's on the menu).
+namespace defaults {
+inline constexpr int kCoins = 1000;
+inline constexpr int kRank = 1;
+inline constexpr const char* kMusic = "on";
+inline constexpr int kHatAd = 0;
+inline constexpr const char* kNickname = "Zubly";
+inline constexpr int kHat = 1;
+}  // namespace defaults
+
+// Words stored in the word files.
+namespace words {
+inline constexpr const char* kEnglish = "en";
+inline constexpr const char* kRussian = "ru";
+inline constexpr const char* kOn = "on";
+inline constexpr const char* kOff = "off";
+}  // namespace words
+
+class SaveFiles {
+ public:
+  explicit SaveFiles(std::string folder) : folder_(std::move(folder)) {}
+
+  std::string pathOf(const char* file) const { return folder_ + file; }
+  bool exists(const char* file) const;
+  // Up to the first line end (LF, CR or CRLF) or the end of the file; an
+  // empty (or unreadable) file yields no value.
+  std::optional<std::string> readFirstLine(const char* file) const;
+  // The first line as a 32-bit signed decimal integer, white space around it
+  // and one sign allowed; nothing when it is no such number.
+  std::optional<int32_t> readInt(const char* file) const;
+  // readInt, or `fallback` when the file is absent, empty or not a number.
+  int32_t readIntOr(const char* file, int32_t fallback) const;
+  // Replaces the whole content with the value, no line end. Atomic: a crash
+  // leaves the old or the new value. Returns whether it was written.
+  bool replace(const char* file, const std::string& value) const;
+  bool replace(const char* file, int64_t value) const { return replace(file, std::to_string(value)); }
+
+  // Read-add-write of the coin file. The sum saturates at the limits of a
+  // 32-bit signed integer instead of overflowing. A coin file that is absent
+  // or holds no number counts as the default balance. Returns the new one.
+  int32_t addCoins(int64_t delta) const;
+
+ private:
+  std::string folder_;
+};
+
+// Parses a whole decimal integer with optional surrounding white space and
+// one leading sign; nothing if the text is anything else or out of range.
+std::optional<int32_t> parseInt32(const std::string& text);
+// a + b clamped to the 32-bit signed range.
+int32_t saturatingAdd(int32_t a, int64_t b);
+
+}  // namespace zubly

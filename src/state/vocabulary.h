@@ -1,0 +1,91 @@
+#pragma once
+// The words through which behaviours meet: tags, compared object names,
+// animation parameters, scene names and the delays of scheduled calls.
+// Tags and names are compared exactly and case-sensitively.
+
+namespace zubly {
+
+namespace tags {
+inline constexpr const char* kHero = "hero";
+inline constexpr const char* kBot = "bot";
+inline constexpr const char* kBullet = "bullet";
+inline constexpr const char* kBulletForEnemy = "bulletforenemy";
+inline constexpr const char* kBullet3 = "bullet3";
+inline constexpr const char* kBullet4 = "bullet4";
+inline constexpr const char* kBullet5 = "bullet5";
+inline constexpr const char* kBullet7 = "bullet7";
+inline constexpr const char* kEnemy = "enemy";
+inline constexpr const char* kWater = "water";
+inline constexpr const char* kStar = "star";
+inline constexpr const char* kBox = "box";
+inline constexpr const char* kJumpPointLeft = "jumppointleft";
+inline constexpr const char* kJumpPointRight = "jumppointright";
+inline constexpr const char* kFlag = "flag";
+inline constexpr const char* kNoJump = "nojump";
+inline constexpr const char* kActive = "active";
+inline constexpr const char* kMainCamera = "MainCamera";
+inline constexpr const char* kGameController = "GameController";
+inline constexpr const char* kAdPanel = "Adpanel";
+inline constexpr const char* kCoin = "coin";
+}  // namespace tags
+
+// Object names that readers compare instead of tags.
+namespace names {
+inline constexpr const char* kGun1Pickup = "gun1portal(Clone)";
+inline constexpr const char* kGun3Pickup = "gun3portal(Clone)";
+inline constexpr const char* kGun4Pickup = "gun4portal(Clone)";
+inline constexpr const char* kGun5Pickup = "gun5portal(Clone)";
+inline constexpr const char* kGun7Pickup = "gun7portal(Clone)";
+inline constexpr const char* kJumperBasic = "JumperBasic";
+// The prize sectors of the lucky-spin wheel, named by their coins.
+inline constexpr const char* kPrizeSectors[] = {"20", "50", "80", "110", "140", "170", "200", "250"};
+}  // namespace names
+
+// Animation parameters and the values the behaviours set.
+namespace anim {
+inline constexpr const char* kAnim = "Anim";  // hero, bot, starthero
+inline constexpr const char* kFly = "fly";    // birdfly
+inline constexpr const char* kBam = "Bam";    // bochka
+inline constexpr const char* kBoom = "Boom";  // bulGun3
+inline constexpr const char* kBomb = "Bomb";  // bulGun4
+inline constexpr int kStand = 1;  // standing or airborne
+inline constexpr int kRun = 2;
+inline constexpr int kDead = 3;
+inline constexpr int kBurst = 2;  // fly, Bam, Boom, Bomb
+}  // namespace anim
+
+namespace scenes {
+inline constexpr const char* kLogo = "logo";
+inline constexpr const char* kMenu = "Scene1";
+inline constexpr const char* kMaps[] = {"map1", "map2", "map3", "map4", "map5"};
+}  // namespace scenes
+
+// Delays of the scheduled calls, seconds.
+namespace delays {
+inline constexpr double kHeroStartmove = 1.5;
+inline constexpr double kHeroRestartJump = 0.3;
+inline constexpr double kColorNorm = 0.1;
+inline constexpr double kHeroStarStop = 2.5;
+inline constexpr double kRespawnHero = 2.3;
+inline constexpr double kBotStartmoveMin = 1.2, kBotStartmoveMax = 1.5;
+inline constexpr double kBotStarStop = 4.0;
+inline constexpr double kBotReloadGun1 = 0.48, kBotReloadGun5 = 0.78, kBotReloadGun4 = 1.05,
+                        kBotReloadGun3 = 0.88;
+inline constexpr double kPlusikAfterHit = 1.0, kPlusikAfterWater = 0.7;
+inline constexpr double kPlusikOff = 2.0;
+inline constexpr double kGun1Respawn = 0.55, kGun3Respawn = 1.05, kGun4Respawn = 1.2, kGun5Respawn = 0.9;
+inline constexpr double kGun1Reload = 0.45, kGun3Reload = 0.8, kGun4Reload = 1.11, kGun5Reload = 0.75;
+inline constexpr double kMah2 = 0.3;
+inline constexpr double kStopFireMin = 0.5, kStopFireMax = 3.0;
+inline constexpr double kBang = 1.1;
+inline constexpr double kRespawnGun = 4.01;
+inline constexpr double kFinal = 0.2;
+inline constexpr double kTableTimer = 2.3;
+inline constexpr double kJumperDest = 0.1, kBigballDest = 2.0;
+inline constexpr double kLoadLevelsMin = 2.0, kLoadLevelsMax = 4.0;
+inline constexpr double kAfter3Second = 0.5;
+inline constexpr double kShow = 1.1;
+inline constexpr double kStartGame = 3.0;
+}  // namespace delays
+
+}  // namespace zubly
