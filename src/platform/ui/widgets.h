@@ -5,13 +5,33 @@
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "platform/math.h"
 
 namespace engine {
 
+enum class TextAlign { Left, Center, Right };
+
+// UTF-8 text drawn inside its object's UiRect box, wrapped at the box width.
 class TextLabel : public Component {
  public:
-  explicit TextLabel(std::string text = {}) : text(std::move(text)) {}
+  explicit TextLabel(std::string text = {}, float fontSize = 28) : text(std::move(text)), fontSize(fontSize) {}
   std::string text;
+  float fontSize;  // canvas units
+  Color color{1, 1, 1, 1};
+  TextAlign align = TextAlign::Center;
+  bool outline = true;  // a dark rim keeps text readable on any art
+};
+
+// A pressable screen object; `pressed` gives the pressed look while a
+// pointer holds it.
+class Button : public Behaviour {
+ public:
+  bool pressed() const { return pressed_; }
+  void onPointerDown() override { pressed_ = true; }
+  void onPointerUp() override { pressed_ = false; }
+
+ private:
+  bool pressed_ = false;
 };
 
 // Flips on release.

@@ -1,0 +1,45 @@
+#include "platform/ui/canvas.h"
+
+#include "platform/object.h"
+
+namespace engine {
+
+Vec2 Canvas::anchorPoint(Anchor a) const {
+  float hw = width() / 2, hh = height() / 2;
+  switch (a) {
+    case Anchor::Center: return {0, 0};
+    case Anchor::Left: return {-hw, 0};
+    case Anchor::Right: return {hw, 0};
+    case Anchor::Top: return {0, hh};
+    case Anchor::Bottom: return {0, -hh};
+    case Anchor::TopLeft: return {-hw, hh};
+    case Anchor::TopRight: return {hw, hh};
+    case Anchor::BottomLeft: return {-hw, -hh};
+    case Anchor::BottomRight: return {hw, -hh};
+  }
+  return {0, 0};
+}
+
+Vec2 Canvas::centreOf(const Object& o) const {
+  const Object* root = &o;
+  while (root->parent()) root = root->parent();
+  Anchor a = Anchor::Center;
+  if (auto* r = root->get<UiRect>()) a = r->anchor;
+  return anchorPoint(a) + o.position().xy();
+}
+
+Rect Canvas::rectOf(const Object& o) const {
+  Vec2 c = centreOf(o);
+  Vec2 s = o.get<UiRect>() ? o.get<UiRect>()->size : Vec2{};
+  return {c.x, c.y, s.x, s.y};
+}
+
+Vec2 Canvas::toPixels(Vec2 c) const {
+  return {(c.x + width() / 2) * scale(), (height() / 2 - c.y) * scale()};
+}
+
+Vec2 Canvas::fromPixels(Vec2 p) const {
+  return {p.x / scale() - width() / 2, height() / 2 - p.y / scale()};
+}
+
+}  // namespace engine
