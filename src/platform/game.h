@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
+#include "platform/audio/clip_library.h"
 #include "platform/frame_clock.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -65,6 +66,7 @@ class Game {
   Scheduler& scheduler() { return scheduler_; }
   PhysicsWorld& physics() { return *physics_; }
   AudioBackend& audio() { return *audio_; }
+  ClipLibrary& clips() { return clips_; }
   const Services& services() const { return services_; }
   SceneDirector& scenes() { return scenes_; }
 
@@ -114,6 +116,7 @@ class Game {
   Log log_;
   Scheduler scheduler_;
   std::unique_ptr<AudioBackend> audio_;
+  ClipLibrary clips_;
   std::unique_ptr<PhysicsWorld> physics_;
   SceneDirector scenes_;
   std::map<int, ObjectRef> pointers_;

@@ -1,0 +1,36 @@
+#pragma once
+// Draws a game into an SDL renderer: the world through the scene's camera,
+// then the screen-space canvas on top. Works the same on a window's renderer
+// and on a software renderer over an offscreen surface (headless).
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/canvas.h"
+
+namespace engine {
+
+class Game;
+class TextureCache;
+class TextRenderer;
+
+class Renderer {
+ public:
+  // `assetDir` holds art/ and fonts/. The SDL renderer stays owned by the caller.
+  Renderer(SDL_Renderer* sdl, std::string assetDir);
+  ~Renderer();
+
+  // Draws the current state into the renderer's target (not presented).
+  void draw(Game& game, const Canvas& canvas);
+  // Draws, reads the pixels back and writes them to a PNG file.
+  bool screenshot(Game& game, const Canvas& canvas, const std::string& pngPath);
+
+ private:
+  SDL_Renderer* sdl_;
+  std::string assetDir_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<TextRenderer> text_;
+};
+
+}  // namespace engine
