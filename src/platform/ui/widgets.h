@@ -49,10 +49,18 @@ class Dropdown : public Behaviour {
       : options(std::move(options)), value(value) {}
   std::vector<std::string> options;
   int value;
+  // While open, the options are listed below the drop-down, each as high as
+  // the drop-down itself; a tap on one chooses it and closes the list.
+  bool open = false;
   void choose(int option) {
     if (option >= 0 && option < static_cast<int>(options.size())) value = option;
+    open = false;
   }
 };
+
+// Marks the button that the device's back key (Esc on desktop) presses:
+// the shown one with the highest UI layer, the latest made among equals.
+class BackButton : public Component {};
 
 // One line of UTF-8 text, at most `maxChars` characters (code points).
 class InputField : public Behaviour {
