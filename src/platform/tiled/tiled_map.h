@@ -1,0 +1,84 @@
+#pragma once
+// Maps saved by the Tiled map editor in its JSON format (.tmj), read into
+// plain data. Only what a side-view arena needs is kept: object layers with
+// rectangles, points, ellipses and polygons, their class, and their custom
+// properties. Coordinates stay in Tiled's pixels (origin top-left, y down);
+// TiledMap::toWorld turns them into world units.
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace engine {
+
+struct TiledError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A custom property. Object references ("object" type) hold the id.
+struct TiledProperty {
+  std::string type;  // "string", "int", "float", "bool", "color", "file", "object"
+  std::variant<std::string, long long, double, bool> value;
+
+  std::string asString() const;
+  double asNumber() const;  // int, float, object id, bool as 0/1; 0 otherwise
+  bool asBool() const;
+};
+
+struct TiledObject {
+  int id = 0;
+  std::string name;
+  std::string cls;  // Tiled writes it as "type" or "class", by version
+  double x = 0, y = 0, width = 0, height = 0, rotation = 0;  // pixels, degrees
+  bool visible = true;
+  bool point = false;
+  bool ellipse = false;
+  std::vector<Vec2> polygon;  // relative to (x, y), pixels; empty if none
+  std::map<std::string, TiledProperty> properties;
+
+  const TiledProperty* property(const std::string& name) const;
+  double number(const std::string& name, double fallback) const;
+  std::string string(const std::string& name, const std::string& fallback) const;
+};
+
+struct TiledLayer {
+  std::string name;
+  std::string type;  // "objectgroup", "tilelayer", "imagelayer", "group"
+  double opacity = 1;
+  bool visible = true;
+  std::vector<TiledObject> objects;
+  std::map<std::string, TiledProperty> properties;
+};
+
+struct TiledMap {
+  std::string name;  // for messages
+  int width = 0, height = 0;          // tiles
+  int tileWidth = 32, tileHeight = 32;  // pixels
+  int nextObjectId = 1;
+  std::vector<TiledLayer> layers;
+  std::map<std::string, TiledProperty> properties;
+
+  // World units: pixelsPerUnit pixels make one unit; the map's top-left
+  // pixel is at (originX, originY) in the world; y points up.
+  double pixelsPerUnit = 32;
+  double originX = 0, originY = 0;
+  Vec2 toWorld(double px, double py) const;
+  double toWorldLength(double pixels) const { return pixels / pixelsPerUnit; }
+  // Centre of a rectangle or ellipse, or the position of a point, in world units.
+  Vec2 centreOf(const TiledObject& o) const;
+  // A polygon's points in world units, absolute.
+  std::vector<Vec2> polygonOf(const TiledObject& o) const;
+
+  const TiledObject* findObject(int id) const;
+};
+
+// Parses .tmj text. Throws TiledError naming the map and what is wrong.
+TiledMap parseTiledMap(const std::string& json, const std::string& mapName);
+// Reads and parses a file.
+TiledMap loadTiledMap(const std::string& path, const std::string& mapName);
+
+}  // namespace engine
