@@ -1,0 +1,31 @@
+#pragma once
+// A spot of the battle map that offers one gun pickup at a time: a random
+// kind appears in front of it, stands for 4 s, and 4.01 s after it appeared
+// the next one is chosen.
+#include "platform/behaviour.h"
+#include "platform/object_template.h"
+
+namespace zubly {
+
+class portal : public engine::Behaviour {
+ public:
+  // Pickup templates of the five kinds, named "gun1portal" ... "gun7portal".
+  engine::ObjectTemplate gun1, gun3, gun4, gun5, gun7;
+
+  static constexpr double kPickupLife = 4.0;  // s
+  // Kind 1 stands this far left of where the other kinds stand.
+  static constexpr float kKind1OffsetX = -0.1f;
+  static constexpr float kOffsetY = -0.2f;
+  static constexpr float kPickupDepth = -0.42f;
+
+  void onStart() override;
+  void onFrame() override;
+  void respawngun();
+  int nextKind() const { return check; }
+
+ private:
+  const engine::ObjectTemplate& templateOf(int kind) const;
+  int check = 0;  // kind to create next frame, 1 to 5; 0 while one stands
+};
+
+}  // namespace zubly

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "arena/camera.h"
+#include "platform/game.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/services/desktop_services.h"
+#include "platform/ui/widgets.h"
+#include "state/save_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A camera with its panels and labels, a hero and two bots.
+struct CameraFixture : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("zubly_cam_" + std::to_string(::getpid()));
+  std::unique_ptr<engine::Game> game;
+  zubly::camera* cam = nullptr;
+  engine::Object *hero = nullptr, *bot = nullptr, *bot2 = nullptr, *win = nullptr, *gameover = nullptr;
+  std::map<std::string, engine::Object*> labels;
+
+  void make(const char* language) {
+    fs::create_directories(dir);
+    if (language) zubly::SaveFiles(dir.string()).replace(zubly::files::kLanguage, std::string(language));
+    engine::Services s;
+    s.dataFolder = std::make_shared<engine::FixedDataFolder>(dir.string());
+    game = std::make_unique<engine::Game>(s, 3);
+    game->log().setEcho(false);
+    hero = &fighter("hero", "hero", {1, 2, -1});
+    bot = &fighter("bot", "bot", {5, 2, -1});
+    bot2 = &fighter("bot2", "bot", {8, 2, -1});
+    win = &game->create("win");
+    gameover = &game->create("gameover");
+    win->setActive(false);
+    gameover->setActive(false);
+    engine::Object& c = game->create("camera");
+    c.setTag("MainCamera");
+    cam = &c.add<zubly::camera>();
+    cam->who = hero->ref();
+    cam->bot = bot->ref();
+    cam->bot2 = bot2->ref();
+    cam->win = win->ref();
+    cam->gameover = gameover->ref();
+    for (auto [field, name] : {std::pair{&cam->textwin, "textwin"}, {&cam->textfalse, "textfalse"},
+                               {&cam->canceltext, "canceltext"}, {&cam->pobelatext, "pobelatext"},
+                               {&cam->proigrtext, "proigrtext"}, {&cam->morecoinfalse, "morecoinfalse"},
+                               {&cam->morecointrue, "morecointrue"}}) {
+      engine::Object& o = game->create(name);
+      o.add<engine::TextLabel>("scene text");
+      *field = o.ref();
+      labels[name] = &o;
+    }
+    game->frame();
+  }
+  engine::Object& fighter(const char* name, const char* tag, engine::Vec3 at) {
+    engine::Object& o = game->create(name);
+    o.setTag(tag);
+    o.setPosition(at);
+    return o;
+  }
+  std::string text(const char* name) { return labels[name]->get<engine::TextLabel>()->text; }
+  void TearDown() override { fs::remove_all(dir); }
+};
+
+}  // namespace
+
+TEST_F(CameraFixture, CaptionsFollowTheStoredLanguage) {
+  struct Case {
+    const char* code;
+    const char* abort;
+    const char* doubleCoins;
+  };
+  for (Case c : {Case{"en", "Abort a fight and accept defeat?", "double coins"},
+                 Case{"ru", "Прервать бой и принять поражение?", "удвоить монеты"},
+                 Case{"de", "scene text", "scene text"}, Case{nullptr, "scene text", "scene text"}}) {
+    SCOPED_TRACE(c.code ? c.code : "no file");
+    fs::remove_all(dir);
+    make(c.code);
+    EXPECT_EQ(text("canceltext"), c.abort);
+    EXPECT_EQ(text("morecointrue"), c.doubleCoins);
+    EXPECT_EQ(text("morecoinfalse"), c.doubleCoins);
+    if (c.code && std::string(c.code) == "en") {
+      EXPECT_TRUE(game->log().contains("battle language: en"));
+    }
+  }
+}
+
+TEST_F(CameraFixture, LastBotDownWinsWithCoinsFrom300To349) {
+  make("en");
+  game->destroy(*bot);
+  game->destroy(*bot2);
+  cam->checking();
+  game->frames(11);  // 0.183 s: not yet
+  EXPECT_FALSE(win->activeSelf());
+  game->frames(2);
+  EXPECT_TRUE(win->activeSelf());
+  EXPECT_FALSE(gameover->activeSelf());
+  int coins = std::stoi(text("textwin"));
+  EXPECT_GE(coins, 300);
+  EXPECT_LE(coins, 349);
+  EXPECT_FALSE(cam->open());
+}
+
+TEST_F(CameraFixture, HeroDownWithABotStandingLosesAndHidesTheBots) {
+  make("en");
+  game->destroy(*hero);
+  cam->checking();
+  game->frames(13);
+  EXPECT_TRUE(gameover->activeSelf());
+  int coins = std::stoi(text("textfalse"));
+  EXPECT_GE(coins, 30);
+  EXPECT_LE(coins, 64);
+  EXPECT_FALSE(bot->activeSelf());
+  EXPECT_FALSE(bot2->activeSelf());
+  // A later report changes nothing.
+  cam->checking();
+  game->frames(13);
+  EXPECT_FALSE(win->activeSelf());
+}
+
+TEST_F(CameraFixture, ReportsWithBothSidesLeftOrNoneLeftDecideNothing) {
+  make("en");
+  game->destroy(*bot);  // one bot down, one bot and the hero stand
+  cam->checking();
+  game->frames(13);
+  EXPECT_TRUE(cam->open());
+  // Hero and last bot report within 0.2 s of each other: both gone when
+  // either decision runs, so the match stays open with no panel.
+  game->destroy(*hero);
+  cam->checking();
+  game->frames(3);
+  game->destroy(*bot2);
+  cam->checking();
+  game->frames(20);
+  EXPECT_TRUE(cam->open());
+  EXPECT_FALSE(win->activeSelf());
+  EXPECT_FALSE(gameover->activeSelf());
+}
+
+TEST_F(CameraFixture, LastBotReportingBeforeTheDeadHeroIsRemovedIsAWin) {
+  make("en");
+  game->destroy(*bot);
+  game->destroy(*bot2);
+  cam->checking();       // the last bot's report
+  game->frames(13);      // the dead hero is still present
+  EXPECT_TRUE(win->activeSelf());
+  game->destroy(*hero);  // its own report later changes nothing
+  cam->checking();
+  game->frames(13);
+  EXPECT_FALSE(gameover->activeSelf());
+}
+
+TEST_F(CameraFixture, FollowsTheHeroAndSettlesAtDepthMinus10) {
+  make("en");
+  hero->setPosition({20, 4, -1});
+  game->frames(300);
+  engine::Vec3 p = cam->object().position();
+  EXPECT_NEAR(p.x, 20, 1e-3);
+  EXPECT_NEAR(p.y, 4, 1e-3);
+  EXPECT_NEAR(p.z, -10, 1e-3);
+  game->destroy(*hero);
+  game->frames(10);  // hero gone: the camera stays put
+  EXPECT_NEAR(cam->object().position().x, 20, 1e-3);
+}
+
+TEST_F(CameraFixture, NoJumpPiecesLoseTheirBoxWhileInsideTheCameraArea) {
+  make("en");
+  // The camera's area: a kinematic trigger; the piece: a static box with a
+  // trigger outline that stays on.
+  engine::Object& c = cam->object();
+  c.add<engine::Body>(engine::BodyDef{engine::BodyType::Kinematic});
+  c.add<engine::BoxCollider>(engine::Vec2{4, 4}, engine::ColliderDef{.trigger = true});
+  engine::Object& piece = game->create("nojump");
+  piece.setTag("nojump");
+  piece.setPosition({30, 4, 0});
+  auto& box = piece.add<engine::BoxCollider>(engine::Vec2{2, 0.4f});
+  piece.add<engine::PolygonCollider>(std::vector<engine::Vec2>{{-1, -0.2f}, {1, -0.2f}, {1, 0.2f}, {-1, 0.2f}},
+                                     engine::ColliderDef{.trigger = true});
+  game->frames(5);
+  EXPECT_TRUE(box.enabled());
+  hero->setPosition({30, 4, -1});
+  game->frames(200);
+  EXPECT_FALSE(box.enabled());
+  hero->setPosition({-30, 4, -1});
+  game->frames(200);
+  EXPECT_TRUE(box.enabled());
+}
