@@ -22,8 +22,10 @@ std::variant<LaunchOptions, UsageError> parseLaunchOptions(int argc, const char*
   LaunchOptions o;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
+    // The next argument, unless there is none or it is the next option: a
+    // forgotten value must not turn "--headless" into a folder name.
     auto value = [&](const char*& out) -> bool {
-      if (i + 1 >= argc) return false;
+      if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) return false;
       out = argv[++i];
       return true;
     };

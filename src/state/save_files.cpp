@@ -8,9 +8,10 @@
 
 namespace zubly {
 
-bool SaveFiles::exists(const char* file) const { return engine::fileExists(pathOf(file)); }
+bool SaveFiles::exists(const char* file) const { return hasFolder() && engine::fileExists(pathOf(file)); }
 
 std::optional<std::string> SaveFiles::readFirstLine(const char* file) const {
+  if (!hasFolder()) return std::nullopt;
   auto content = engine::readWholeFile(pathOf(file));
   if (!content || content->empty()) return std::nullopt;
   size_t end = content->find_first_of("\r\n");
@@ -44,23 +45,23 @@ int32_t SaveFiles::readIntOr(const char* file, int32_t fallback) const {
 }
 
 bool SaveFiles::replace(const char* file, const std::string& value) const {
+  if (!hasFolder()) return false;
   return engine::replaceFileAtomically(pathOf(file), value);
 }
 
 int32_t saturatingAdd(int32_t a, int64_t b) {
-  int64_t sum = static_cast<int64_t>(a) + b;  // b is clamped first, so no overflow
   constexpr int64_t lo = std::numeric_limits<int32_t>::min();
   constexpr int64_t hi = std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(sum < lo ? lo : sum > hi ? hi : sum);
+  // Compared before adding, so no int64 sum can overflow either.
+  if (b > hi - a) return static_cast<int32_t>(hi);
+  if (b < lo - a) return static_cast<int32_t>(lo);
+  return static_cast<int32_t>(a + b);
 }
 
 int32_t SaveFiles::addCoins(int64_t delta) const {
-  constexpr int64_t span = int64_t{1} << 33;  // beyond any 32-bit sum
-  if (delta > span) delta = span;
-  if (delta < -span) delta = -span;
-  int32_t coins = saturatingAdd(readIntOr(files::kCoins, defaults::kCoins), delta);
-  replace(files::kCoins, coins);
-  return coins;
+  int32_t before = readIntOr(files::kCoins, defaults::kCoins);
+  int32_t after = saturatingAdd(before, delta);
+  return replace(files::kCoins, after) ? after : before;
 }
 
 }  // namespace zubly

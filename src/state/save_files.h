@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zubly {
 
@@ -40,9 +41,13 @@ inline constexpr const char* kOff = "off";
 
 class SaveFiles {
  public:
+  // `folder` without a trailing slash. An empty folder means there is no data
+  // folder: nothing is present, nothing reads and every write fails, instead
+  // of the files landing at the root of the file system.
   explicit SaveFiles(std::string folder) : folder_(std::move(folder)) {}
 
   std::string pathOf(const char* file) const { return folder_ + file; }
+  bool hasFolder() const { return !folder_.empty(); }
   bool exists(const char* file) const;
   // Up to the first line end (LF, CR or CRLF) or the end of the file; an
   // empty (or unreadable) file yields no value.
@@ -59,7 +64,8 @@ class SaveFiles {
 
   // Read-add-write of the coin file. The sum saturates at the limits of a
   // 32-bit signed integer instead of overflowing. A coin file that is absent
-  // or holds no number counts as the default balance. Returns the new one.
+  // or holds no number counts as the default balance. Returns the balance the
+  // file now holds: the new one, or the old one when the write failed.
   int32_t addCoins(int64_t delta) const;
 
  private:
@@ -69,7 +75,7 @@ class SaveFiles {
 // Parses a whole decimal integer with optional surrounding white space and
 // one leading sign; nothing if the text is anything else or out of range.
 std::optional<int32_t> parseInt32(const std::string& text);
-// a + b clamped to the 32-bit signed range.
+// a + b clamped to the 32-bit signed range, for any b.
 int32_t saturatingAdd(int32_t a, int64_t b);
 
 }  // namespace zubly

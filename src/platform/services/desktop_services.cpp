@@ -111,17 +111,21 @@ HttpResponse CurlHttpClient::get(const HttpRequest& request) {
 FilePreferenceStore::FilePreferenceStore(std::string path) : path_(std::move(path)) { load(); }
 
 void FilePreferenceStore::load() {
+  if (path_.empty()) return;
   auto content = readWholeFile(path_);
   if (!content) return;
   std::istringstream in(*content);
   std::string line;
   while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // edited elsewhere
     auto eq = line.find('=');
     if (eq == std::string::npos) continue;
+    // Only a whole number counts: "coin=5x" is junk, not 5.
     int v = 0;
     const char* b = line.data() + eq + 1;
     const char* e = line.data() + line.size();
-    if (std::from_chars(b, e, v).ec == std::errc()) values_[line.substr(0, eq)] = v;
+    auto [p, ec] = std::from_chars(b, e, v);
+    if (ec == std::errc() && p == e) values_[line.substr(0, eq)] = v;
   }
 }
 
@@ -136,6 +140,7 @@ void FilePreferenceStore::setInt(const std::string& key, int value) {
   // corrupt the file, so such keys are refused.
   if (key.find_first_of("=\n\r") != std::string::npos) return;
   values_[key] = value;
+  if (path_.empty()) return;  // no data folder: kept for this run only
   std::string out;
   for (auto& [k, v] : values_) out += k + "=" + std::to_string(v) + "\n";
   replaceFileAtomically(path_, out);
@@ -143,7 +148,10 @@ void FilePreferenceStore::setInt(const std::string& key, int value) {
 
 Services desktopServices(std::shared_ptr<DataFolder> dataFolder) {
   Services s;
-  std::string prefs = dataFolder->path() + "/preferences.txt";
+  // Without a data folder the preferences live in memory only, rather than
+  // in a file at the root of the file system.
+  std::string folder = dataFolder ? dataFolder->path() : std::string();
+  std::string prefs = folder.empty() ? std::string() : folder + "/preferences.txt";
   s.dataFolder = std::move(dataFolder);
   s.language = std::make_shared<SdlSystemLanguage>();
   s.app = std::make_shared<FlagAppControl>();

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// A fixed folder (from --data-dir), created if missing.
+// A fixed folder (from --data-dir), created with its missing parents. An
+// empty path means there is no data folder.
 class FixedDataFolder : public DataFolder {
  public:
   explicit FixedDataFolder(std::string path);
@@ -47,7 +48,9 @@ class CurlHttpClient : public HttpClient {
   HttpResponse get(const HttpRequest& request) override;
 };
 
-// "key=value" lines in one file, rewritten atomically on every change.
+// "key=value" lines in one file, rewritten atomically on every change. Lines
+// that are not a key and a whole number are ignored; keys holding '=' or a
+// line break are refused. An empty path keeps the values in memory only.
 class FilePreferenceStore : public PreferenceStore {
  public:
   explicit FilePreferenceStore(std::string path);

@@ -1,0 +1,26 @@
+#pragma once
+// The defaults of the eight save files, written on the menu's start-up for
+// the files that are absent. A present file is never rewritten, whatever it
+// holds.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/save_files.h"
+
+namespace zubly {
+
+// "ru" when the most preferred system language is Russian, Ukrainian or
+// Belarusian, else "en". Codes are ISO 639 ("ru"), optionally with a region
+// ("ru_RU", "uk-UA"), in any case; no language at all gives "en".
+const char* defaultLanguageCode(const std::vector<std::string>& preferredLanguages);
+
+// Writes the default of every absent save file, one at a time in the order
+// coins, music, language, rank, rating, hat advertisement, nickname, hat.
+// `languageCode` and `ratingBase` are the defaults of the language and rating
+// files. Returns the files written, in that order; a file whose write failed
+// is left out and the others are still written.
+std::vector<const char*> writeAbsentDefaults(const SaveFiles& saves, const std::string& languageCode,
+                                             int32_t ratingBase);
+
+}  // namespace zubly

@@ -1,0 +1,17 @@
+#pragma once
+// Leaves the logo scene for the main menu 3 s after the scene starts, when
+// nobody has pressed the logo. It leaves the way the logo's release does,
+// showing the music player first, so the menu does not run silent.
+#include "platform/behaviour.h"
+
+namespace zubly {
+
+class loadscreen : public engine::Behaviour {
+ public:
+  engine::ObjectRef sou;  // the music player; none leaves without music
+
+  void onStart() override;
+  void startgame();
+};
+
+}  // namespace zubly

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "platform/services/files.h"
+#include "state/save_files.h"
+
+namespace fs = std::filesystem;
+using zubly::SaveFiles;
+namespace files = zubly::files;
+
+namespace {
+
+// A fresh folder per test, removed afterwards.
+class SaveFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "zubly-save-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void put(const char* file, const std::string& bytes) {
+    std::ofstream(dir_ + file, std::ios::binary) << bytes;
+  }
+  std::string bytesOf(const char* file) {
+    auto content = engine::readWholeFile(dir_ + file);
+    return content ? *content : "<absent>";
+  }
+
+  std::string dir_;
+  SaveFiles saves() { return SaveFiles(dir_); }
+};
+
+}  // namespace
+
+TEST_F(SaveFilesTest, FirstLineStopsAtAnyLineEnd) {
+  struct Case {
+    std::string bytes;
+    std::optional<std::string> line;
+  };
+  const Case cases[] = {
+      {"Zubly", "Zubly"},
+      {"Zubly\n", "Zubly"},
+      {"Zubly\r", "Zubly"},
+      {"Zubly\r\n", "Zubly"},
+      {"first\nsecond\n", "first"},
+      {"first\r\nsecond", "first"},
+      {"first\rsecond", "first"},
+      {"\nsecond", ""},  // an empty first line is an empty text, not no value
+      {"Зубли\n", "Зубли"},
+      {"", std::nullopt},  // an empty file yields no value at all
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    put(files::kNickname, c.bytes);
+    EXPECT_EQ(saves().readFirstLine(files::kNickname), c.line);
+  }
+}
+
+TEST_F(SaveFilesTest, AbsentFileIsNotPresentAndReadsNothing) {
+  EXPECT_FALSE(saves().exists(files::kCoins));
+  EXPECT_EQ(saves().readFirstLine(files::kCoins), std::nullopt);
+  EXPECT_EQ(saves().readInt(files::kCoins), std::nullopt);
+  put(files::kCoins, "");
+  EXPECT_TRUE(saves().exists(files::kCoins));  // present, though it holds no value
+  EXPECT_EQ(saves().readInt(files::kCoins), std::nullopt);
+}
+
+TEST(SaveFiles, ParsesOnlyWhole32BitDecimalIntegers) {
+  struct Case {
+    const char* text;
+    std::optional<int32_t> value;
+  };
+  const Case cases[] = {
+      {"850", 850},
+      {"0", 0},
+      {"-150", -150},
+      {"+5", 5},
+      {"  42\t ", 42},
+      {"\t-7 ", -7},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", std::numeric_limits<int32_t>::min()},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"--5", std::nullopt},
+      {"+-5", std::nullopt},
+      {"-+5", std::nullopt},
+      {"++5", std::nullopt},
+      {"+", std::nullopt},
+      {"-", std::nullopt},
+      {"12a", std::nullopt},
+      {"1 2", std::nullopt},
+      {"- 5", std::nullopt},
+      {"1,000", std::nullopt},
+      {"0x10", std::nullopt},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+    EXPECT_EQ(zubly::parseInt32(c.text), c.value);
+  }
+}
+
+TEST_F(SaveFilesTest, IntegerReadTakesTheFirstLineOnly) {
+  put(files::kRank, " 7\r\n8\n");
+  EXPECT_EQ(saves().readInt(files::kRank), 7);
+  put(files::kRank, "\n7");
+  EXPECT_EQ(saves().readInt(files::kRank), std::nullopt);
+}
+
+TEST_F(SaveFilesTest, ReadIntOrGivesTheFallbackForNoNumber) {
+  struct Case {
+    std::optional<std::string> bytes;  // nothing: the file is absent
+    int32_t expected;
+  };
+  const Case cases[] = {{std::nullopt, 1000}, {"", 1000}, {"lots", 1000}, {"12a", 1000}, {"350", 350}, {"-3", -3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.value_or("<absent>"));
+    fs::remove(dir_ + files::kCoins);
+    if (c.bytes) put(files::kCoins, *c.bytes);
+    EXPECT_EQ(saves().readIntOr(files::kCoins, 1000), c.expected);
+  }
+}
+
+TEST_F(SaveFilesTest, WriteLeavesExactlyTheNewValue) {
+  put(files::kCoins, "1000\n");
+  ASSERT_TRUE(saves().replace(files::kCoins, 850));
+  EXPECT_EQ(bytesOf(files::kCoins), "850");
+  ASSERT_TRUE(saves().replace(files::kCoins, -2147483648LL));
+  EXPECT_EQ(bytesOf(files::kCoins), "-2147483648");
+  ASSERT_TRUE(saves().replace(files::kNickname, std::string("Зубли")));
+  EXPECT_EQ(bytesOf(files::kNickname), "Зубли");
+  ASSERT_TRUE(saves().replace(files::kNickname, std::string()));
+  EXPECT_EQ(bytesOf(files::kNickname), "");
+  EXPECT_FALSE(fs::exists(engine::temporaryPathFor(dir_ + files::kNickname)));
+}
+
+TEST_F(SaveFilesTest, WriterDyingBeforeTheRenameLeavesTheOldValue) {
+  const std::string path = dir_ + files::kCoins;
+  ASSERT_TRUE(saves().replace(files::kCoins, 1000));
+  // A writer that died after writing part of its temporary file.
+  std::ofstream(engine::temporaryPathFor(path), std::ios::binary) << "8";
+  EXPECT_EQ(saves().readInt(files::kCoins), 1000);
+  // The same, with the whole new content flushed but never committed.
+  ASSERT_TRUE(engine::writeTemporaryFor(path, "850"));
+  EXPECT_EQ(saves().readInt(files::kCoins), 1000);
+  EXPECT_EQ(bytesOf(files::kCoins), "1000");
+  // The leftover neither blocks the next write nor leaks into it.
+  ASSERT_TRUE(saves().replace(files::kCoins, 42));
+  EXPECT_EQ(bytesOf(files::kCoins), "42");
+  EXPECT_FALSE(fs::exists(engine::temporaryPathFor(path)));
+}
+
+TEST_F(SaveFilesTest, FailedWriteKeepsTheOldValueAndSaysSo) {
+  ASSERT_TRUE(saves().replace(files::kCoins, 1000));
+  // Something that cannot be replaced by a file stands where the temporary goes.
+  fs::create_directory(engine::temporaryPathFor(dir_ + files::kCoins));
+  EXPECT_FALSE(saves().replace(files::kCoins, 5));
+  EXPECT_EQ(saves().addCoins(300), 1000);  // the balance the file still holds
+  EXPECT_EQ(bytesOf(files::kCoins), "1000");
+}
+
+TEST_F(SaveFilesTest, AddCoinsIsReadAddWriteAndSaturates) {
+  struct Case {
+    std::optional<std::string> before;  // nothing: the file is absent
+    int64_t delta;
+    int32_t after;
+  };
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  const Case cases[] = {
+      {"1000", -150, 850},
+      {"100", -150, -50},  // no clamping at zero: callers check before deducting
+      {"1000", 349, 1349},
+      {std::nullopt, 100, 1100},  // absent counts as the default balance
+      {"junk", -150, 850},
+      {"2147483600", 100, kMax},
+      {std::to_string(kMax), 1, kMax},
+      {"-2147483600", -100, kMin},
+      {"0", std::numeric_limits<int64_t>::max(), kMax},
+      {"0", std::numeric_limits<int64_t>::min(), kMin},
+      {std::to_string(kMin), std::numeric_limits<int64_t>::max(), kMax},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before.value_or("<absent>") + " + " + std::to_string(c.delta));
+    fs::remove(dir_ + files::kCoins);
+    if (c.before) put(files::kCoins, *c.before);
+    EXPECT_EQ(saves().addCoins(c.delta), c.after);
+    EXPECT_EQ(bytesOf(files::kCoins), std::to_string(c.after));
+  }
+}
+
+TEST(SaveFiles, NoDataFolderMeansNoFiles) {
+  SaveFiles none("");
+  ASSERT_FALSE(fs::exists(files::kHatAd));
+  EXPECT_FALSE(none.replace(files::kHatAd, 5));
+  EXPECT_FALSE(fs::exists(files::kHatAd));  // not at the root instead
+  EXPECT_FALSE(none.exists(files::kHatAd));
+  EXPECT_EQ(none.readFirstLine(files::kHatAd), std::nullopt);
+}
