@@ -4,22 +4,42 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <variant>
 
+#include "app/controls.h"
+#include "app/script_loading.h"
+#include "platform/audio/sdl_mixer_audio.h"
+#include "platform/automation/script_runner.h"
+#include "platform/frontend/sdl_frontend.h"
 #include "platform/game.h"
 #include "platform/launch_options.h"
 #include "platform/main_loop.h"
 #include "platform/services/desktop_services.h"
 #include "scenes/scene_list.h"
+#include "scenes/sound_bank.h"
 
 namespace zubly {
 
 constexpr const char* kOrganisation = "zubly";
 constexpr const char* kAppName = "Zubly";
+constexpr int kExitOk = 0, kExitStartFailed = 1, kExitUsage = 2, kExitScriptFailed = 3;
 
 static int usage(const std::string& message) {
   std::fprintf(stderr, "zubly: %s\n%s", message.c_str(), engine::usageText());
-  return 2;
+  return kExitUsage;
+}
+
+static std::unique_ptr<engine::ScriptRunner> makeRunner(engine::Script script, const std::string& name,
+                                                        engine::SdlFrontend& frontend) {
+  engine::ScriptRunnerDef def{
+      .scriptName = name,
+      .pointers = &frontend.input().pointers(),
+      .keys = &frontend.input().keys(),
+      .screenshot = [&frontend](engine::Game& g, const std::string& path) { return frontend.screenshot(g, path); },
+      .endWhenDone = frontend.headless(),
+  };
+  return std::make_unique<engine::ScriptRunner>(std::move(script), std::move(def));
 }
 
 int runApp(int argc, const char* const* argv) {
@@ -27,19 +47,36 @@ int runApp(int argc, const char* const* argv) {
   if (auto* err = std::get_if<engine::UsageError>(&parsed)) return usage(err->message);
   const engine::LaunchOptions& opt = std::get<engine::LaunchOptions>(parsed);
 
+  // A bad script fails before any window opens.
+  std::optional<engine::Script> script;
+  if (!opt.script.empty() && !(script = loadScript(opt.script))) return kExitScriptFailed;
+
+  std::string error;
+  auto frontend = engine::SdlFrontend::open(
+      {.headless = opt.headless, .title = kAppName, .assetDir = ZUBLY_ASSET_DIR, .controls = gameControls()}, error);
+  if (!frontend) {
+    std::fprintf(stderr, "zubly: cannot start: %s\n", error.c_str());
+    return kExitStartFailed;
+  }
+
   auto folder = opt.dataDir.empty() ? engine::prefPathDataFolder(kOrganisation, kAppName)
                                     : std::make_shared<engine::FixedDataFolder>(opt.dataDir);
   uint64_t seed = opt.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  engine::Game game(engine::desktopServices(folder), seed);
+  std::unique_ptr<engine::AudioBackend> audio;
+  if (!opt.headless) audio = engine::openDeviceAudio();
+  engine::Game game(engine::desktopServices(folder), seed, std::move(audio));
+  addGameSounds(game.clips());  // every sound is synthesised once, here
   registerScenes(game);
 
   std::string scene = opt.scene.empty() ? firstScene() : opt.scene;
   if (!game.scenes().has(scene)) return usage("no scene named " + scene);
   game.loadSceneNow(scene);
 
-  engine::runMainLoop(game, nullptr, nullptr, {opt.frames});
-  return 0;
+  std::unique_ptr<engine::ScriptRunner> runner;
+  if (script) runner = makeRunner(std::move(*script), opt.script, *frontend);
+  engine::runMainLoop(game, frontend.get(), runner.get(), {opt.frames});
+  return runner && runner->failed() ? kExitScriptFailed : kExitOk;
 }
 
 }  // namespace zubly

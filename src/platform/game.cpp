@@ -1,5 +1,6 @@
 #include "platform/game.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/behaviour.h"
@@ -92,6 +93,34 @@ void Behaviour::scheduleCall(Scheduler::Call call, double delaySeconds) {
   game().scheduleCall(object(), std::move(call), delaySeconds);
 }
 
+void Game::onComponentAdded(Object& object) {
+  if (!building_ && object.shown())
+    createBehaviours(object);
+  else
+    deferCreation(object);
+}
+
+void Game::deferCreation(Object& object) {
+  if (std::find(lateCreates_.begin(), lateCreates_.end(), object.ref()) == lateCreates_.end())
+    lateCreates_.push_back(object.ref());
+}
+
+// Creates the object's behaviours that are not yet created. One of them may
+// hide the object (or another creation hook may have): the rest then wait
+// until it is shown again.
+void Game::createBehaviours(Object& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+    if (!b || b->created_) continue;
+    if (!object.shown()) {
+      deferCreation(object);
+      return;
+    }
+    b->created_ = true;
+    b->onCreate();
+  }
+}
+
 // Creation: engine components of every newly shown object attach first, so
 // that behaviours' creation hooks find bodies and colliders in place.
 void Game::attachPending() {
@@ -104,12 +133,12 @@ void Game::attachPending() {
     o->attached_ = true;
     for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->onAttach();
   }
-  for (Object* o : fresh)
-    for (size_t i = 0; i < o->components_.size(); ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && !b->created_) {
-        b->created_ = true;
-        b->onCreate();
-      }
+  for (Object* o : fresh) createBehaviours(*o);
+  // Behaviours added to attached objects while hidden or during a build.
+  std::vector<ObjectRef> late;
+  late.swap(lateCreates_);
+  for (const ObjectRef& ref : late)
+    if (Object* o = ref.get(); o && !o->removed_) createBehaviours(*o);
 }
 
 template <class F>
@@ -129,7 +158,7 @@ void Game::forEachShownBehaviour(F&& f) {
 
 void Game::startPending() {
   forEachShownBehaviour([](Behaviour& b) {
-    if (!b.started_) {
+    if (b.created_ && !b.started_) {
       b.started_ = true;
       b.onStart();
     }

@@ -99,10 +99,15 @@ class Game {
 
   // Called by Object when its shown state changes.
   void onShownChanged(Object& object, bool shown);
+  // Called by Object when a component is added after the object attached:
+  // a new behaviour is created at once when shown, else when next shown.
+  void onComponentAdded(Object& object);
   void scheduleCall(Object& owner, Scheduler::Call call, double delaySeconds);
 
  private:
   void attachPending();
+  void createBehaviours(Object& object);
+  void deferCreation(Object& object);
   void startPending();
   template <class F>
   void forEachShownBehaviour(F&& f);
@@ -120,6 +125,8 @@ class Game {
   std::unique_ptr<PhysicsWorld> physics_;
   SceneDirector scenes_;
   std::map<int, ObjectRef> pointers_;
+  // Attached objects that got behaviours while hidden or during a build.
+  std::vector<ObjectRef> lateCreates_;
   int building_ = 0;
   bool paused_ = false;
   // Declared last: objects go first, while the subsystems they use remain.

@@ -41,10 +41,13 @@ Object& Object::root() {
 
 void Object::setParent(Object* parent) {
   Vec3 world = position();
+  bool wasShown = shown();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   setPosition(world);
+  // Moving under a hidden parent hides the object (and the reverse shows it).
+  if (shown() != wasShown) game_.onShownChanged(*this, !wasShown);
 }
 
 static bool mirrorsAxis(float degrees) { return std::cos(radians(degrees)) < 0; }
@@ -110,7 +113,9 @@ void Object::setPosition(Vec3 world) {
 void Object::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
   components_.push_back(std::move(c));
-  if (attached_) components_.back()->onAttach();
+  if (!attached_) return;  // the object's first showing attaches everything
+  components_.back()->onAttach();
+  game_.onComponentAdded(*this);
 }
 
 }  // namespace engine

@@ -41,6 +41,9 @@ Object* ObjectStore::resolve(uint32_t index, uint32_t generation) const {
 }
 
 void ObjectStore::purgeRemoved() {
+  // A child put under a parent after the parent was marked goes with it.
+  for (Object* o : order_)
+    for (Object* p = o->parent_; p && !o->removed_; p = p->parent_) o->removed_ = p->removed_;
   std::vector<Object*> gone;
   for (Object* o : order_)
     if (o->removed_) gone.push_back(o);

@@ -1,5 +1,7 @@
 #include "platform/random.h"
 
+#include <algorithm>
+
 namespace engine {
 
 // xoshiro256** seeded through splitmix64: small, fast and well distributed.
@@ -39,10 +41,13 @@ int Random::range(int a, int b) {
 }
 
 float Random::range(float a, float b) {
-  // 24 random bits over 2^24 steps: both ends reachable.
+  // 24 random bits: 2^24 evenly spaced points from a up to b (b itself is
+  // one step of 2^-24 of the span away, a difference no game rule can see).
   constexpr uint32_t kSteps = 1u << 24;
-  uint32_t r = static_cast<uint32_t>(next() >> 40) % (kSteps + 1);
-  return a + (b - a) * (static_cast<float>(r) / static_cast<float>(kSteps));
+  uint32_t r = static_cast<uint32_t>(next() >> 40);
+  float t = static_cast<float>(r) / static_cast<float>(kSteps);
+  // Rounding of a + (b - a) * t can land just past b: keep between the ends.
+  return std::clamp(a + (b - a) * t, std::min(a, b), std::max(a, b));
 }
 
 }  // namespace engine

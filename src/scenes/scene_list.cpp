@@ -2,6 +2,7 @@
 
 #include "platform/game.h"
 #include "scenes/logo_scene.h"
+#include "scenes/map_scene.h"
 #include "scenes/menu_scene.h"
 #include "state/vocabulary.h"
 
@@ -10,6 +11,7 @@ namespace zubly {
 void registerScenes(engine::Game& game) {
   game.scenes().add(scenes::kLogo, buildLogoScene);
   game.scenes().add(scenes::kMenu, buildMenuScene);
+  registerMapScenes(game);
 }
 
 const char* firstScene() { return scenes::kLogo; }

@@ -45,7 +45,9 @@ void Body::onAttach() {
 }
 
 void Body::onShownChanged(bool shown) {
-  if (link_) link_->body->SetEnabled(shown);
+  if (!link_) return;
+  link_->body->SetEnabled(shown);
+  if (shown) game().physics().wakeAround(*link_->body);
 }
 
 void Body::onDetach() {

@@ -119,6 +119,7 @@ void Collider::createFixtures() {
     body_->addCollider(this);
     body_->refreshMass();
   }
+  game().physics().wakeAround(*body);
 }
 
 void Collider::dropFixtures() {

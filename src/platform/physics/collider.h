@@ -24,7 +24,7 @@ struct ColliderDef {
   float friction = 0.4f;
   float restitution = 0.0f;
   float density = 1.0f;  // kg/m²; bodies rescale to their own mass
-  Vec2 offset;           // centre, in the object's local space (m)
+  Vec2 offset = {};      // centre, in the object's local space (m)
 };
 
 class Collider : public Component {

@@ -1,7 +1,6 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
-#include <set>
 
 #include "platform/behaviour.h"
 #include "platform/object.h"
@@ -42,6 +41,8 @@ BodyLink& PhysicsWorld::createBody(const b2BodyDef& def, Object& follows, bool w
   link->object = follows.ref();
   link->position = {d.position.x, d.position.y};
   link->angle = d.angle;
+  link->objectPosition = follows.position().xy();
+  link->objectAngle = follows.worldAngle();
   link->writesRotation = writesRotation;
   links_.push_back(std::move(link));
   return *links_.back();
@@ -54,18 +55,27 @@ void PhysicsWorld::destroyBody(BodyLink& link) {
   std::erase_if(links_, [&link](const std::unique_ptr<BodyLink>& l) { return l.get() == &link; });
 }
 
+void PhysicsWorld::forgetCollider(uint64_t colliderId) {
+  tracker_.forget(colliderId);
+  std::erase_if(touching_, [colliderId](const auto& entry) {
+    return entry.first.first == colliderId || entry.first.second == colliderId;
+  });
+}
+
 // Objects moved by code (or following a moved parent) carry their bodies along.
 void PhysicsWorld::syncBodiesFromObjects() {
   for (auto& link : links_) {
     Object* o = link->object.get();
     if (!o || !link->body->IsEnabled()) continue;
-    Vec3 p = o->position();
-    float angle = radians(o->worldAngle());
-    if (p.x != link->position.x || p.y != link->position.y || angle != link->angle) {
-      link->body->SetTransform({p.x, p.y}, angle);
-      link->position = {p.x, p.y};
-      link->angle = angle;
-    }
+    Vec2 p = o->position().xy();
+    float deg = o->worldAngle();
+    if (p == link->objectPosition && deg == link->objectAngle) continue;
+    float angle = radians(deg);
+    link->body->SetTransform({p.x, p.y}, angle);
+    link->position = p;
+    link->angle = angle;
+    link->objectPosition = p;
+    link->objectAngle = deg;
   }
 }
 
@@ -79,12 +89,39 @@ void PhysicsWorld::syncObjectsFromBodies() {
     Vec3 p = o->position();
     o->setPosition({bp.x, bp.y, p.z});
     if (link->writesRotation) {
+      // Turn the local z so the world angle lands on the body's; under a
+      // mirrored parent a local turn shows the other way round.
+      float sign = o->parent() && o->parent()->mirroredX() ? -1.0f : 1.0f;
       Vec3 r = o->rotation();
-      o->setRotation({r.x, r.y, r.z + degrees(angle - link->angle)});
+      o->setRotation({r.x, r.y, r.z + sign * (degrees(angle) - o->worldAngle())});
     }
     link->position = {bp.x, bp.y};
     link->angle = angle;
+    link->objectPosition = o->position().xy();
+    link->objectAngle = o->worldAngle();
   }
+}
+
+namespace {
+
+struct Waker : b2QueryCallback {
+  bool ReportFixture(b2Fixture* f) override {
+    if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+    return true;
+  }
+};
+
+}  // namespace
+
+void PhysicsWorld::wakeAround(b2Body& body) {
+  if (body.GetType() == b2_dynamicBody) {
+    body.SetAwake(true);
+    return;
+  }
+  if (!body.IsEnabled()) return;  // no broad-phase boxes to look in
+  Waker waker;
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+    for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) world_.QueryAABB(&waker, f->GetAABB(c));
 }
 
 void PhysicsWorld::step(float dt) {
@@ -96,9 +133,15 @@ void PhysicsWorld::step(float dt) {
   tracker_.update(world_, events_);
 }
 
+static std::pair<uint64_t, uint64_t> colliderPair(const b2Fixture* a, const b2Fixture* b) {
+  uint64_t ia = fixtureInfo(a)->colliderId, ib = fixtureInfo(b)->colliderId;
+  return ia < ib ? std::pair{ia, ib} : std::pair{ib, ia};
+}
+
 void PhysicsWorld::BeginContact(b2Contact* contact) {
   b2Fixture* a = contact->GetFixtureA();
   b2Fixture* b = contact->GetFixtureB();
+  if (++touching_[colliderPair(a, b)] > 1) return;  // this collider pair already touches
   bool trigger = a->IsSensor() || b->IsSensor();
   events_.push_back({trigger ? ContactEvent::TriggerEnter : ContactEvent::Solid, contactSideOf(a), contactSideOf(b)});
 }
@@ -106,9 +149,13 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
 // Contacts that end because a body or fixture was removed or switched off
 // outside the step end silently; only separations during the step count.
 void PhysicsWorld::EndContact(b2Contact* contact) {
-  if (!inStep_) return;
   b2Fixture* a = contact->GetFixtureA();
   b2Fixture* b = contact->GetFixtureB();
+  auto it = touching_.find(colliderPair(a, b));
+  if (it == touching_.end()) return;  // forgotten with its collider
+  if (--it->second > 0) return;
+  touching_.erase(it);
+  if (!inStep_) return;
   if (!a->IsSensor() && !b->IsSensor()) return;
   events_.push_back({ContactEvent::TriggerExit, contactSideOf(a), contactSideOf(b)});
 }

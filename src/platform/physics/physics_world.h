@@ -7,7 +7,9 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/math.h"
@@ -20,12 +22,17 @@ namespace engine {
 class Object;
 
 // What a Box2D body's user data points at: the object whose transform the
-// body follows, and the pose last exchanged between the two.
+// body follows, and the pose last exchanged between the two, on each side.
+// Each side is compared only with its own last value: converting between
+// the object's degrees and parent chain and the body's radians does not
+// round-trip exactly, and a mismatch would re-place the body every step.
 struct BodyLink {
   b2Body* body = nullptr;
   ObjectRef object;
-  Vec2 position;
-  float angle = 0;  // radians
+  Vec2 position;           // the body's, m
+  float angle = 0;         // the body's, radians
+  Vec2 objectPosition;     // the object's world position, m
+  float objectAngle = 0;   // the object's world angle, degrees
   bool writesRotation = false;
 };
 
@@ -67,8 +74,14 @@ class PhysicsWorld : private b2ContactListener {
 
   BodyLink& createBody(const b2BodyDef& def, Object& follows, bool writesRotation);
   void destroyBody(BodyLink& link);
-  void forgetCollider(uint64_t colliderId) { tracker_.forget(colliderId); }
+  // Drops a collider's current contacts silently (its fixtures are going).
+  void forgetCollider(uint64_t colliderId);
   uint64_t nextColliderId() { return ++colliderIds_; }
+
+  // Wakes `body` if it is dynamic, or else every dynamic body whose colliders
+  // may touch it: Box2D never starts contacts with sleeping bodies, so a
+  // collider that appears on a sleeper would otherwise go unnoticed.
+  void wakeAround(b2Body& body);
 
   // Advances the world by `dt` seconds and collects its contacts.
   void step(float dt);
@@ -94,6 +107,9 @@ class PhysicsWorld : private b2ContactListener {
   TriggerTracker tracker_;
   std::vector<std::unique_ptr<BodyLink>> links_;
   std::vector<ContactEvent> events_;
+  // Touching fixture pairs per collider pair: a collider cut into several
+  // fixtures enters once and leaves when its last fixture pair separates.
+  std::map<std::pair<uint64_t, uint64_t>, int> touching_;
   uint64_t colliderIds_ = 0;
   bool inStep_ = false;
 };

@@ -14,23 +14,38 @@ namespace engine {
 class Game;
 class TextureCache;
 class TextRenderer;
+class SpriteDrawer;
+class WorldDrawer;
+class WidgetDrawer;
+class CanvasDrawer;
 
 class Renderer {
  public:
+  // Behind everything where no art covers the view.
+  static constexpr SDL_Color kBackground{24, 28, 40, 255};
+
   // `assetDir` holds art/ and fonts/. The SDL renderer stays owned by the caller.
   Renderer(SDL_Renderer* sdl, std::string assetDir);
   ~Renderer();
 
-  // Draws the current state into the renderer's target (not presented).
+  // Draws the current state into the renderer's target (not presented). The
+  // canvas is laid out over the target's actual pixel size.
   void draw(Game& game, const Canvas& canvas);
   // Draws, reads the pixels back and writes them to a PNG file.
   bool screenshot(Game& game, const Canvas& canvas, const std::string& pngPath);
+
+  TextureCache& textures() { return *textures_; }
+  TextRenderer& text() { return *text_; }
 
  private:
   SDL_Renderer* sdl_;
   std::string assetDir_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextRenderer> text_;
+  std::unique_ptr<SpriteDrawer> sprites_;
+  std::unique_ptr<WorldDrawer> world_;
+  std::unique_ptr<WidgetDrawer> widgets_;
+  std::unique_ptr<CanvasDrawer> canvas_;
 };
 
 }  // namespace engine

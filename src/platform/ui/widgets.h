@@ -20,6 +20,7 @@ class TextLabel : public Component {
   Color color{1, 1, 1, 1};
   TextAlign align = TextAlign::Center;
   bool outline = true;  // a dark rim keeps text readable on any art
+  bool bold = false;    // DejaVu Sans Bold instead of the regular face
 };
 
 // A pressable screen object; `pressed` gives the pressed look while a

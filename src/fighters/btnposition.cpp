@@ -1,0 +1,25 @@
+#include "fighters/btnposition.h"
+
+#include "platform/object.h"
+
+namespace zubly {
+
+void btnposition::onPointerDown() {
+  engine::Object& o = object();
+  if (presses_++ == 0) restLocalY_ = o.localPosition().y;
+  engine::Vec3 p = o.position();
+  o.setPosition({p.x, p.y + kLift, 0});
+}
+
+void btnposition::onPointerUp() {
+  if (presses_ == 0) return;  // no press to undo
+  engine::Object& o = object();
+  engine::Vec3 p = o.position();
+  o.setPosition({p.x, p.y - kLift, 0});
+  if (--presses_ == 0) {
+    engine::Vec3 local = o.localPosition();
+    o.setLocalPosition({local.x, restLocalY_, local.z});
+  }
+}
+
+}  // namespace zubly

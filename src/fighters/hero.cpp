@@ -1,0 +1,181 @@
+#include "fighters/hero.h"
+
+#include "fighters/carry_offsets.h"
+#include "fighters/held_button.h"
+#include "fighters/hero_spawn.h"
+#include "platform/audio/audio_source.h"
+#include "platform/game.h"
+#include "platform/physics/body.h"
+#include "platform/render/animator.h"
+#include "platform/render/sprite.h"
+#include "state/save_files.h"
+#include "state/vocabulary.h"
+
+namespace zubly {
+
+// Start-up ------------------------------------------------------------------
+
+void hero::onStart() {
+  if (engine::Object* fire = firebtn.get()) fire->setActive(false);  // shown at the first pickup
+  anim = object().get<engine::Animator>();
+  rb = object().get<engine::Body>();
+  audio = object().get<engine::AudioSource>();
+  sprite = object().get<engine::Sprite>();
+  if (rb) rb->setKinematic(true);
+  schedule(&hero::Startmove, delays::kHeroStartmove);
+  posJumpBtn = restingHeight(jumpbtn);
+  posBtnLeft = restingHeight(btnleft);
+  posBtnRight = restingHeight(btnright);
+  wearHat();
+  placeByMap();
+}
+
+// Shows the hat of the number in the hat file; any other value (or no file)
+// shows none and leaves the hats as the scene has them.
+void hero::wearHat() {
+  const auto& folder = game().services().dataFolder;
+  if (!folder) return;
+  std::optional<int32_t> number = SaveFiles(folder->path()).readInt(files::kHat);
+  if (!number) return;
+  coin = *number;
+  if (coin < 1 || coin > 11) return;
+  if (engine::Object* hat = hats()[coin - 1]->get()) hat->setActive(true);
+}
+
+void hero::placeByMap() {
+  std::optional<SpawnArea> area = heroSpawnArea(lvl);
+  if (!area) return;  // stays where the scene put it
+  float x = game().random().range(area->xFrom, area->xTo);
+  object().setPosition({x, area->y, kFighterDepth});
+}
+
+void hero::Startmove() {
+  if (rb) rb->setKinematic(false);
+  canmove = true;
+}
+
+// Per frame -----------------------------------------------------------------
+
+void hero::onFrame() {
+  const float dt = game().frameTime();
+  if (starMan) tint();
+  if (canmove && starMan) zoom(kZoomStar, kZoomRate, dt);
+  if (canmove && !starMan) zoom(kZoomNormal, kZoomRate, dt);
+  if (death) zoom(kZoomDead, kZoomDeadRate, dt);
+  if (canmove) animate();
+  Flip();
+}
+
+// Runs with a direction held on the ground, stands otherwise; with both
+// directions held in the air the last value stays.
+void hero::animate() {
+  bool right = buttonHeld(btnright, posBtnRight);
+  bool left = buttonHeld(btnleft, posBtnLeft);
+  if (!right || !left) setAnim(anim::kStand);
+  if ((right && gr) || (left && gr)) setAnim(anim::kRun);
+}
+
+void hero::Flip() {
+  if (!canmove) return;
+  if (!whenlook) {
+    carry(false);
+    object().setRotation({0, 0, 0});
+  }
+  if (canmove && whenlook) {
+    carry(true);
+    object().setRotation({0, 180, 0});
+  }
+}
+
+// Moves every gun and hat, shown or hidden, to its place beside the hero.
+// They are objects of their own, so they also take the hero's mirroring
+// (y rotation) to face the same way; their other angles are theirs.
+void hero::carry(bool right) {
+  const engine::Vec3 p = object().position();
+  auto place = [&](engine::ObjectRef* ref, const CarryOffset& off) {
+    engine::Object* o = ref->get();
+    if (!o) return;
+    o->setPosition({p.x + (right ? off.rightX : off.leftX), p.y + off.y, right ? off.rightZ : off.leftZ});
+    engine::Vec3 r = o->rotation();
+    o->setRotation({r.x, right ? 180.0f : 0.0f, r.z});
+  };
+  auto g = guns();
+  for (size_t i = 0; i < g.size(); ++i) place(g[i], gunOffsets()[i]);
+  auto h = hats();
+  for (size_t i = 0; i < h.size(); ++i) place(h[i], hatOffsets()[i]);
+}
+
+void hero::tint() {
+  engine::Random& rnd = game().random();
+  color.r = rnd.range(kTintMin, kTintMax);
+  color.g = rnd.range(kTintMin, kTintMax);
+  color.b = rnd.range(kTintMin, kTintMax);
+  setColor({color.r, color.g, color.b, 1});
+}
+
+void hero::zoom(float target, float rate, float dt) {
+  engine::Object* camObject = Cam.get();
+  auto* camera = camObject ? camObject->get<engine::Camera>() : nullptr;
+  if (camera) camera->viewSize = engine::blendTowards(camera->viewSize, target, rate, dt);
+}
+
+// Physics step --------------------------------------------------------------
+
+// `gr` is still the previous step's probe when the jump rules read it; the
+// world moves after this step.
+void hero::onPhysicsStep() {
+  const bool jumpHeld = buttonHeld(jumpbtn, posJumpBtn);
+  if (jumpHeld && !gr && canmove && doublejump >= 1 && doublejump <= kMaxRejumpCount) {
+    ++doublejump;
+    jump();
+  }
+  if (jumpHeld && gr && canmove) {
+    jump();
+    schedule(&hero::restartjump, delays::kHeroRestartJump);
+    zoom(kZoomJump, kZoomRate, game().stepTime());
+    ++doublejump;
+  }
+  const engine::Object* feet = groundCheck.get();
+  gr = feet && game().physics().overlapCircle(feet->position().xy(), kProbeRadius, WhatIsGR);
+  if (gr) doublejump = 0;
+  if (!canmove) return;
+  if (buttonHeld(btnright, posBtnRight)) {
+    whenlook = true;
+    run = kRunSpeed;
+  } else if (buttonHeld(btnleft, posBtnLeft)) {
+    whenlook = false;
+    run = -kRunSpeed;
+  } else {
+    run = 0;
+  }
+  if (rb) rb->setVelocity({run, rb->velocity().y});
+}
+
+void hero::jump() { knockUp(kJumpImpulse); }
+
+void hero::restartjump() { doublejump = 0; }
+
+// Small shared steps --------------------------------------------------------
+
+// Stops the body, then an instantaneous push along the hero's up.
+void hero::knockUp(float impulse) {
+  if (!rb) return;
+  rb->setVelocity({0, 0});
+  rb->applyImpulseUp(impulse);
+}
+
+void hero::setAnim(int value) {
+  if (anim) anim->setInteger(anim::kAnim, value);
+}
+
+void hero::setColor(engine::Color c) {
+  if (sprite) sprite->color = c;
+}
+
+void hero::playClip(const engine::ClipPtr& clip) {
+  if (!audio || !clip) return;
+  audio->clip = clip;
+  audio->play();
+}
+
+}  // namespace zubly

@@ -1,0 +1,40 @@
+#pragma once
+// Automation scripts: one command a line; blank lines and lines starting
+// with '#' are skipped.
+//   wait SECONDS            game time
+//   press NAME / release NAME
+//   tap NAME                down and up within one frame
+//   hold NAME SECONDS       down, wait, up
+//   type TEXT               the rest of the line, into the focused field
+//   key NAME                an SDL key name, through the key bindings
+//   screenshot FILE.png / dump FILE.json / quit
+// A parse error names the line; parsing stops at the first one.
+#include <SDL.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+struct ScriptCommand {
+  enum class Kind { Wait, Press, Release, Tap, Hold, Type, Key, Screenshot, Dump, Quit };
+  Kind kind;
+  int line = 0;         // 1-based line in the script file
+  std::string text;     // object name, typed text, file name or key name
+  double seconds = 0;   // wait and hold
+  SDL_Keycode key = 0;  // key
+};
+
+struct Script {
+  std::vector<ScriptCommand> commands;
+};
+
+struct ScriptError {
+  int line = 0;
+  std::string message;
+};
+
+std::variant<Script, ScriptError> parseScript(const std::string& source);
+
+}  // namespace engine

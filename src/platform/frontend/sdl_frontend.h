@@ -1,0 +1,71 @@
+#pragma once
+// The desktop and phone front end: an SDL2 window (resizable, 1280×720 by
+// default, F11 toggles desktop fullscreen, landscape on phones) drawn by the
+// Renderer at most once per displayed frame, with input routed to screen
+// objects and the game paused while the window or app is in the background.
+// Headless, there is no window and no video subsystem: a software renderer
+// over an offscreen surface serves only screenshots, and frames run unpaced.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/frontend/sdl_input.h"
+#include "platform/main_loop.h"
+
+namespace engine {
+
+class Renderer;
+
+struct FrontendDef {
+  bool headless = false;
+  std::string title = "Zubly";
+  std::string assetDir;  // art/ and fonts/
+  int width = 1280;      // pixels: the window's first size, or the surface's
+  int height = 720;
+  Controls controls;
+};
+
+class SdlFrontend : public Frontend {
+ public:
+  // Null, with `error` set, when SDL cannot give a window or a renderer.
+  static std::unique_ptr<SdlFrontend> open(FrontendDef def, std::string& error);
+  ~SdlFrontend() override;
+  SdlFrontend(const SdlFrontend&) = delete;
+  SdlFrontend& operator=(const SdlFrontend&) = delete;
+
+  bool pollEvents(Game& game) override;
+  void present(Game& game) override;
+  bool unpaced() const override { return headless_; }
+
+  // Draws the current state into a PNG file.
+  bool screenshot(Game& game, const std::string& pngPath);
+  SdlInput& input() { return input_; }
+  bool headless() const { return headless_; }
+  SDL_Window* window() const { return window_; }  // null when headless
+
+ private:
+  explicit SdlFrontend(FrontendDef def);
+  bool openWindow(std::string& error);
+  bool openSurface(std::string& error);
+  // Returns false when the app should end.
+  bool handleEvent(Game& game, const SDL_Event& e);
+  void setBackground(Game& game, bool background);
+  void toggleFullscreen();
+  void syncScreenSize();
+  void syncTextInput(Game& game);
+
+  FrontendDef def_;
+  bool headless_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  SdlInput input_;
+  bool textInputOn_ = false;
+  bool inBackground_ = false;  // paused by this front end for focus loss
+  bool dirty_ = true;          // something changed the picture since it was drawn
+  int64_t drawnFrame_ = -1;    // logic frame last presented
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "platform/render/sprite_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/object.h"
+#include "platform/render/animator.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture_cache.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kSolidSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8' fill='#ffffff'/></svg>";
+
+int pixels(float v) { return static_cast<int>(std::lround(std::max(0.0f, v))); }
+
+// Plain copies skip the rotate-and-flip path, which is costly in software.
+void put(SDL_Renderer* sdl, SDL_Texture* t, const SDL_FRect& rect, float angle, SDL_RendererFlip flip) {
+  if (flip == SDL_FLIP_NONE && std::abs(angle) < 0.01f)
+    SDL_RenderCopyF(sdl, t, nullptr, &rect);
+  else  // screen y points down, so a counter-clockwise world turn is negative
+    SDL_RenderCopyExF(sdl, t, nullptr, &rect, -angle, nullptr, flip);
+}
+}  // namespace
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+const std::string& SpriteDrawer::currentImage(const Sprite& sprite, const Object& object, double time) {
+  if (sprite.sequences.empty() || sprite.sequenceParameter.empty()) return sprite.image;
+  const Animator* animator = object.getInParents<Animator>();
+  if (!animator) return sprite.image;
+  auto it = sprite.sequences.find(animator->getInteger(sprite.sequenceParameter));
+  if (it == sprite.sequences.end() || it->second.frames.empty()) return sprite.image;
+  const SpriteSequence& seq = it->second;
+  size_t n = seq.frames.size(), frame = 0;
+  if (seq.frameSeconds > 0 && time > 0)
+    frame = static_cast<size_t>(std::fmod(std::floor(time / seq.frameSeconds), static_cast<double>(n)));
+  return seq.frames[std::min(frame, n - 1)];
+}
+
+void SpriteDrawer::copy(SDL_Texture* t, const SpritePlacement& at, Color c) {
+  SDL_SetTextureColorMod(t, channel(c.r * at.shade), channel(c.g * at.shade), channel(c.b * at.shade));
+  SDL_SetTextureAlphaMod(t, channel(c.a));
+  put(sdl_, t, at.rect, at.angle, at.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SpriteDrawer::draw(const Sprite& sprite, const Object& object, const SpritePlacement& at, double time) {
+  const std::string& path = currentImage(sprite, object, time);
+  if (path.empty() || at.rect.w <= 0 || at.rect.h <= 0) return;
+  int w = std::max(1, pixels(at.rect.w)), h = std::max(1, pixels(at.rect.h));  // sub-pixel still draws
+  SDL_Texture* t = textures_.art(path, w, h);
+  if (!t) {
+    // Missing art stays visible, so a wrong path is noticed at once.
+    shape("solid", kSolidSvg, at.rect, kPlaceholder, at.angle);
+    return;
+  }
+  Color c = sprite.color;
+  copy(t, at, c);
+  if (c.r <= 1 && c.g <= 1 && c.b <= 1) return;
+  // Over-bright: add a full-white silhouette on top of the normal drawing.
+  SDL_Texture* white = textures_.flash(path, w, h);
+  if (!white) return;
+  SDL_SetTextureBlendMode(white, SDL_BLENDMODE_ADD);
+  copy(white, {at.rect, at.angle, at.mirrored, 1}, {1, 1, 1, c.a});
+  SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+}
+
+void SpriteDrawer::fill(const SDL_FRect& rect, SDL_Color colour) { shape("solid", kSolidSvg, rect, colour); }
+
+void SpriteDrawer::shape(const char* name, const char* svg, const SDL_FRect& rect, SDL_Color colour, float angle) {
+  if (rect.w <= 0 || rect.h <= 0) return;
+  // The solid square stretches to any size, so one small texture serves.
+  bool solid = svg == kSolidSvg;
+  SDL_Texture* t = textures_.shape(name, svg, solid ? 8 : pixels(rect.w), solid ? 8 : pixels(rect.h));
+  if (!t) return;
+  SDL_SetTextureColorMod(t, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(t, colour.a);
+  put(sdl_, t, rect, angle, SDL_FLIP_NONE);
+}
+
+}  // namespace engine

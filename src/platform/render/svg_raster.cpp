@@ -1,0 +1,45 @@
+#include "platform/render/svg_raster.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h) {
+  if (svg.empty() || w <= 0 || h <= 0) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  // A parse that yields nothing drawable comes back as an empty surface.
+  if (s && (s->w <= 0 || s->h <= 0)) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;
+}
+
+SDL_Surface* whiteSilhouette(SDL_Surface* s) {
+  SDL_Surface* out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!out) return nullptr;
+  SDL_LockSurface(out);
+  for (int y = 0; y < out->h; ++y) {
+    auto* row = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+    for (int x = 0; x < out->w; ++x) row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = 255;
+  }
+  SDL_UnlockSurface(out);
+  return out;
+}
+
+bool readWholeFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// SVG bytes to an RGBA surface at a pixel size, and the white silhouette of a
+// surface (the over-bright flash look).
+#include <SDL.h>
+
+#include <string>
+
+namespace engine {
+
+// Rasterises `svg` to fit inside w × h pixels, keeping its aspect ratio.
+// Returns null when the text is not a drawable SVG. The caller frees it.
+SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h);
+
+// A copy of `s` in 32-bit RGBA with every pixel white and the alpha kept.
+SDL_Surface* whiteSilhouette(SDL_Surface* s);
+
+// Reads a whole file; false when it cannot be opened.
+bool readWholeFile(const std::string& path, std::string& out);
+
+}  // namespace engine

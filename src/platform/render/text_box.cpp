@@ -1,0 +1,26 @@
+#include "platform/render/text_box.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/sprite_drawer.h"
+
+namespace engine {
+
+SDL_FRect drawTextInBox(SDL_Renderer* sdl, TextRenderer& text, const std::string& utf8, TextStyle style,
+                        const SDL_FRect& box, float alpha, bool wrap) {
+  int rim = style.outline ? 2 * TextRenderer::outlinePixels(style.pixelSize) : 0;
+  style.wrapPixels = wrap ? std::max(1, static_cast<int>(box.w) - rim) : 0;
+  TextImage img = text.render(utf8, style);
+  if (!img.texture) return {};
+  float x = box.x + (box.w - img.w) / 2;
+  if (style.align == TextAlign::Left) x = box.x;
+  if (style.align == TextAlign::Right) x = box.x + box.w - img.w;
+  // Whole pixels keep the glyphs crisp.
+  SDL_FRect at{std::round(x), std::round(box.y + (box.h - img.h) / 2), static_cast<float>(img.w), static_cast<float>(img.h)};
+  SDL_SetTextureAlphaMod(img.texture, channel(alpha));
+  SDL_RenderCopyF(sdl, img.texture, nullptr, &at);
+  return at;
+}
+
+}  // namespace engine

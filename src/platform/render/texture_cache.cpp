@@ -1,0 +1,135 @@
+#include "platform/render/texture_cache.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+#include "platform/render/svg_raster.h"
+
+namespace engine {
+
+TextureCache::TextureCache(SDL_Renderer* sdl, std::string assetDir) : sdl_(sdl), assetDir_(std::move(assetDir)) {}
+
+static size_t bytesOf(SDL_Texture* t) {
+  int w = 0, h = 0;
+  if (t) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+}
+
+void TextureCache::release(SDL_Texture*& t) {
+  if (!t) return;
+  bytes_ -= std::min(bytes_, bytesOf(t));
+  SDL_DestroyTexture(t);
+  t = nullptr;
+}
+
+TextureCache::~TextureCache() {
+  for (SourceMap* map : {&files_, &shapes_})
+    for (auto& [key, source] : *map)
+      for (auto& [size, entry] : source.sizes) {
+        release(entry.normal);
+        release(entry.white);
+      }
+}
+
+int TextureCache::bucket(int pixels) {
+  if (pixels <= 0) return 0;
+  pixels = std::min(pixels, kMaxPixels);
+  int step = 4;
+  while (step * 64 <= pixels) step *= 2;  // the largest power of two up to 1/32 of the size
+  return std::min(kMaxPixels, (pixels + step - 1) / step * step);
+}
+
+SDL_Texture* TextureCache::lookup(SourceMap& map, const std::string& key, const char* inlineSvg, int w, int h,
+                                  bool white) {
+  int bw = bucket(w), bh = bucket(h);
+  if (bw <= 0 || bh <= 0) return nullptr;
+  Source& s = map[key];
+  if (!s.loaded && !load(s, key, inlineSvg)) return nullptr;
+  if (s.broken) return nullptr;
+  auto it = s.sizes.find({bw, bh});
+  if (it != s.sizes.end()) {
+    it->second.lastUsed = frame_;
+    SDL_Texture* t = white ? it->second.white : it->second.normal;
+    if (t) return t;
+  }
+  return make(s, key, bw, bh, white);
+}
+
+bool TextureCache::load(Source& s, const std::string& key, const char* inlineSvg) {
+  s.loaded = true;
+  if (inlineSvg) {
+    s.svg = inlineSvg;
+    return true;
+  }
+  if (!readWholeFile(assetDir_ + "/" + key, s.svg)) {
+    s.broken = true;
+    report("missing art: " + key);
+    return false;
+  }
+  return true;
+}
+
+SDL_Texture* TextureCache::make(Source& s, const std::string& key, int w, int h, bool white) {
+  SDL_Surface* surface = rasteriseSvg(s.svg, w, h);
+  ++rasterisations_;
+  if (!surface) {
+    s.broken = true;
+    report("broken art: " + key);
+    return nullptr;
+  }
+  if (white) {
+    SDL_Surface* w2 = whiteSilhouette(surface);
+    SDL_FreeSurface(surface);
+    surface = w2;
+  }
+  SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(sdl_, surface) : nullptr;
+  if (surface) SDL_FreeSurface(surface);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  bytes_ += bytesOf(t);
+  Entry& e = s.sizes[{w, h}];
+  (white ? e.white : e.normal) = t;
+  e.lastUsed = frame_;
+  return t;
+}
+
+void TextureCache::report(const std::string& line) {
+  if (log_)
+    log_->write(line);
+  else
+    SDL_Log("%s", line.c_str());
+}
+
+void TextureCache::endFrame() {
+  ++frame_;
+  int64_t keep = bytes_ > budgetBytes_ ? 0 : frame_ % 120 == 0 ? kKeepFrames : -1;
+  if (keep < 0) return;
+  evict(files_, keep);
+  evict(shapes_, keep);
+}
+
+// Frees the entries last used more than `keepFrames` frames ago (0: any not
+// used in the frame that just ended).
+void TextureCache::evict(SourceMap& map, int64_t keepFrames) {
+  for (auto& [key, source] : map)
+    for (auto it = source.sizes.begin(); it != source.sizes.end();) {
+      if (frame_ - it->second.lastUsed <= std::max<int64_t>(keepFrames, 1)) {
+        ++it;
+        continue;
+      }
+      release(it->second.normal);
+      release(it->second.white);
+      it = source.sizes.erase(it);
+    }
+}
+
+size_t TextureCache::textureCount() const {
+  size_t n = 0;
+  for (const SourceMap* map : {&files_, &shapes_})
+    for (const auto& [key, source] : *map)
+      for (const auto& [size, entry] : source.sizes) n += (entry.normal != nullptr) + (entry.white != nullptr);
+  return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+// Rasterised SVG art kept as textures, keyed by (file, pixel size). Sizes are
+// rounded up to a few pixels (see bucket) so small changes reuse a texture and
+// a window resize or zoom re-rasterises at the new size. Entries unused for a
+// while are freed. A file that is missing or not drawable is logged once and
+// then reads as null, so the caller can draw a placeholder.
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace engine {
+
+class Log;
+
+class TextureCache {
+ public:
+  static constexpr int kMaxPixels = 2048;      // per side; larger draws stretch
+  static constexpr int64_t kKeepFrames = 600;  // unused entries live this long
+  // Above this many bytes of textures, whatever the last frame did not use
+  // goes at once (a window dragged through many sizes).
+  static constexpr size_t kDefaultBudgetBytes = size_t{192} << 20;
+
+  TextureCache(SDL_Renderer* sdl, std::string assetDir);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // Where missing or broken files are reported (once each). May be null.
+  void setLog(Log* log) { log_ = log; }
+
+  // The asset file `path` (relative to the asset folder) rasterised to fit
+  // about w × h pixels; null when the file is missing or broken.
+  SDL_Texture* art(const std::string& path, int w, int h) { return lookup(files_, path, nullptr, w, h, false); }
+  // The same picture as a white silhouette (the flash look).
+  SDL_Texture* flash(const std::string& path, int w, int h) { return lookup(files_, path, nullptr, w, h, true); }
+  // A built-in shape drawn from `svg`, known by `name`.
+  SDL_Texture* shape(const std::string& name, const char* svg, int w, int h) { return lookup(shapes_, name, svg, w, h, false); }
+
+  // The rounded pixel size used for a wanted size: a multiple of 4 below
+  // 256 px, then coarser steps of at most 1/32 of the size.
+  static int bucket(int pixels);
+
+  // Advances the use clock; now and then frees entries unused for
+  // kKeepFrames, and at once those unused this frame when over budget.
+  void endFrame();
+  void setBudgetBytes(size_t bytes) { budgetBytes_ = bytes; }
+  size_t bytes() const { return bytes_; }
+  // Number of textures held, and rasterisations done so far (for checks).
+  size_t textureCount() const;
+  int64_t rasterisations() const { return rasterisations_; }
+
+ private:
+  struct Entry {
+    SDL_Texture* normal = nullptr;
+    SDL_Texture* white = nullptr;
+    int64_t lastUsed = 0;
+  };
+  struct Source {
+    bool loaded = false;
+    bool broken = false;
+    std::string svg;
+    std::map<std::pair<int, int>, Entry> sizes;
+  };
+  using SourceMap = std::unordered_map<std::string, Source>;
+
+  SDL_Texture* lookup(SourceMap& map, const std::string& key, const char* inlineSvg, int w, int h, bool white);
+  bool load(Source& s, const std::string& key, const char* inlineSvg);
+  SDL_Texture* make(Source& s, const std::string& key, int w, int h, bool white);
+  void report(const std::string& line);
+  void evict(SourceMap& map, int64_t keepFrames);
+  void release(SDL_Texture*& t);
+
+  SDL_Renderer* sdl_;
+  std::string assetDir_;
+  Log* log_ = nullptr;
+  SourceMap files_;
+  SourceMap shapes_;
+  int64_t frame_ = 0;
+  int64_t rasterisations_ = 0;
+  size_t bytes_ = 0;
+  size_t budgetBytes_ = kDefaultBudgetBytes;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "platform/render/world_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/game.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_drawer.h"
+#include "platform/ui/canvas.h"
+
+namespace engine {
+
+const Object* WorldDrawer::findCamera(const Game& game) {
+  for (const Object* o : game.objects())
+    if (!o->removed() && o->get<Camera>() && o->shown()) return o;
+  return nullptr;
+}
+
+void WorldDrawer::draw(Game& game, SpriteDrawer& sprites, int pixelsWide, int pixelsHigh) {
+  const Object* camera = findCamera(game);
+  if (!camera || pixelsHigh <= 0) return;
+  float viewSize = camera->get<Camera>()->viewSize;
+  if (!(viewSize > 0)) return;
+  float ppu = static_cast<float>(pixelsHigh) / (2 * viewSize);  // pixels per world unit
+  Vec2 eye = camera->position().xy();
+
+  items_.clear();
+  const auto& all = game.objects();
+  for (size_t i = 0; i < all.size(); ++i) {
+    Object* o = all[i];
+    if (o->removed() || !o->get<Sprite>() || o->get<UiRect>() || !o->shown()) continue;
+    items_.push_back({o, o->position().z, i});
+  }
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    return a.z != b.z ? a.z > b.z : a.order < b.order;
+  });
+
+  double time = game.time();
+  for (const Item& item : items_) {
+    const Sprite& s = *item.object->get<Sprite>();
+    Vec2 p = item.object->position().xy();
+    float w = std::abs(s.size.x) * ppu, h = std::abs(s.size.y) * ppu;
+    float cx = pixelsWide / 2.0f + (p.x - eye.x) * ppu, cy = pixelsHigh / 2.0f - (p.y - eye.y) * ppu;
+    // Skip what cannot reach the screen whatever its rotation.
+    float reach = std::sqrt(w * w + h * h) / 2;
+    if (cx + reach < 0 || cx - reach > pixelsWide || cy + reach < 0 || cy - reach > pixelsHigh) continue;
+    SpritePlacement at{{cx - w / 2, cy - h / 2, w, h}, item.object->worldAngle(), item.object->mirroredX(), 1};
+    sprites.draw(s, *item.object, at, time);
+  }
+}
+
+}  // namespace engine

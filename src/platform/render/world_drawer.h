@@ -1,0 +1,31 @@
+#pragma once
+// Draws the world through the scene's camera: every shown object with a
+// Sprite and no UiRect, farthest first (larger z first), objects at equal
+// depth in creation order, so the nearer one wins an overlapping pixel.
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class Game;
+class Object;
+class SpriteDrawer;
+
+class WorldDrawer {
+ public:
+  // The first shown object (in creation order) that carries a Camera.
+  static const Object* findCamera(const Game& game);
+
+  // Draws into a target of `pixelsWide` × `pixelsHigh`; nothing without a camera.
+  void draw(Game& game, SpriteDrawer& sprites, int pixelsWide, int pixelsHigh);
+
+ private:
+  struct Item {
+    Object* object;
+    float z;
+    size_t order;
+  };
+  std::vector<Item> items_;  // reused from frame to frame
+};
+
+}  // namespace engine

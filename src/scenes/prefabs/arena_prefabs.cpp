@@ -1,0 +1,133 @@
+#include "scenes/prefabs/arena_prefabs.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/game.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sprite.h"
+#include "scenes/prefabs/tuning.h"
+#include "state/vocabulary.h"
+
+namespace zubly {
+
+namespace {
+
+// Depths: the scenery stands behind the fighters (z = −1).
+constexpr float kPlatformDepth = 0.5f;
+constexpr float kWaterDepth = -2.0f;  // in front: fighters sink behind it
+constexpr float kPropDepth = -0.8f;
+
+// Covers a long piece with copies of one picture, each about `tile` wide.
+void tile(engine::Game& game, engine::Object& parent, const std::string& image, engine::Vec2 size, float tile,
+          float depth) {
+  int n = std::max(1, static_cast<int>(std::lround(size.x / tile)));
+  float w = size.x / static_cast<float>(n);
+  for (int i = 0; i < n; ++i) {
+    engine::Object& t = game.create(parent.name() + "art", &parent);
+    t.setLocalPosition({-size.x / 2 + w * (static_cast<float>(i) + 0.5f), 0, depth - parent.position().z});
+    t.add<engine::Sprite>(image, engine::Vec2{w * 1.02f, size.y});  // a hair of overlap hides seams
+  }
+}
+
+engine::Object& placed(engine::Game& game, const std::string& name, const char* tag, engine::Vec2 at, float z = 0) {
+  engine::Object& o = game.create(name);
+  if (tag) o.setTag(tag);
+  o.setPosition({at.x, at.y, z});
+  return o;
+}
+
+engine::ColliderDef solidOn(int layer, float friction = tuning::kGroundFriction) {
+  engine::ColliderDef d;
+  d.layer = layer;
+  d.friction = friction;
+  return d;
+}
+
+std::vector<engine::Vec2> outline(engine::Vec2 size) {
+  float hx = size.x / 2, hy = size.y / 2;
+  return {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+}
+
+}  // namespace
+
+engine::Object& makePlatform(engine::Game& game, const Piece& p) {
+  auto layers = tuning::physicsLayers(game.physics());
+  engine::Object& o = placed(game, p.name.empty() ? "platform" : p.name, nullptr, p.centre);
+  o.add<engine::BoxCollider>(p.size, solidOn(layers.ground));
+  if (p.art == "small")
+    tile(game, o, "art/arena/platform_small.svg", {p.size.x, p.size.y * 1.6f}, p.size.y * 3.2f, kPlatformDepth);
+  else if (p.art != "none")
+    tile(game, o, "art/arena/platform.svg", {p.size.x, p.size.y * 1.6f}, p.size.y * 6.4f, kPlatformDepth);
+  return o;
+}
+
+engine::Object& makeWater(engine::Game& game, const Piece& p) {
+  auto layers = tuning::physicsLayers(game.physics());
+  engine::Object& o = placed(game, "water", tags::kWater, p.centre);
+  o.add<engine::BoxCollider>(p.size, solidOn(layers.ground, 0));
+  tile(game, o, "art/arena/water.svg", p.size, p.size.y * 4, kWaterDepth);
+  return o;
+}
+
+engine::Object& makeNoJump(engine::Game& game, const Piece& p) {
+  auto layers = tuning::physicsLayers(game.physics());
+  engine::Object& o = placed(game, "nojump", tags::kNoJump, p.centre);
+  o.add<engine::BoxCollider>(p.size, solidOn(layers.ground));
+  // The outline the camera sees: it stays on while the box is off, so the
+  // camera can tell when the piece leaves its area.
+  engine::ColliderDef seen;
+  seen.trigger = true;
+  seen.layer = layers.cameraArea;
+  o.add<engine::PolygonCollider>(outline(p.size), seen);
+  return o;
+}
+
+engine::Object& makeStar(engine::Game& game, engine::Vec2 at) {
+  auto layers = tuning::physicsLayers(game.physics());
+  engine::Object& o = placed(game, "star", tags::kStar, at, kPropDepth);
+  o.add<engine::CircleCollider>(tuning::kStarRadius, solidOn(layers.props));
+  o.add<engine::Sprite>("art/arena/star.svg", engine::Vec2{tuning::kStarRadius * 2.4f, tuning::kStarRadius * 2.4f});
+  return o;
+}
+
+engine::Object& makeBox(engine::Game& game, const Piece& p) {
+  auto layers = tuning::physicsLayers(game.physics());
+  engine::Object& o = placed(game, "box", tags::kBox, p.centre, kPropDepth);
+  engine::BodyDef body;
+  body.mass = tuning::kBoxMass;
+  body.fixedRotation = false;
+  o.add<engine::Body>(body);
+  o.add<engine::BoxCollider>(p.size, solidOn(layers.ground, 0.6f));
+  o.add<engine::Sprite>("art/arena/box.svg", p.size);
+  return o;
+}
+
+engine::Object& makeHazard(engine::Game& game, const Piece& p) {
+  auto layers = tuning::physicsLayers(game.physics());
+  engine::Object& o = placed(game, p.name.empty() ? "spikes" : p.name, tags::kEnemy, p.centre, kPropDepth);
+  o.add<engine::BoxCollider>(p.size, solidOn(layers.ground));
+  o.add<engine::Sprite>("art/arena/spikes.svg", p.size);
+  return o;
+}
+
+engine::Object& makeJumpPoint(engine::Game& game, const Piece& p, const char* tag) {
+  auto layers = tuning::physicsLayers(game.physics());
+  engine::Object& o = placed(game, tag, tag, p.centre);
+  engine::ColliderDef d;
+  d.trigger = true;
+  d.layer = layers.markers;
+  o.add<engine::BoxCollider>(p.size, d);
+  return o;
+}
+
+engine::Object& makeJumper(engine::Game& game, const Piece& p) {
+  auto layers = tuning::physicsLayers(game.physics());
+  engine::Object& o = placed(game, names::kJumperBasic, nullptr, p.centre, kPropDepth);
+  o.add<engine::BoxCollider>(p.size, solidOn(layers.ground));
+  o.add<engine::Sprite>("art/arena/box.svg", p.size).color = {0.75f, 0.9f, 1.0f, 1};
+  return o;
+}
+
+}  // namespace zubly

@@ -1,0 +1,35 @@
+#pragma once
+// The static pieces of a battle map, made from the map's objects: platforms,
+// water, "nojump" pieces, stars, crates, hazards, bot jump markers and the
+// step blocks. Sizes and positions are world units (the map's centre and size).
+#include <string>
+
+#include "platform/math.h"
+
+namespace engine {
+class Game;
+class Object;
+}
+
+namespace zubly {
+
+struct Piece {
+  engine::Vec2 centre;
+  engine::Vec2 size;
+  std::string name;
+  std::string art;  // "wide", "small" or "none" for platforms
+};
+
+engine::Object& makePlatform(engine::Game& game, const Piece& p);
+engine::Object& makeWater(engine::Game& game, const Piece& p);
+// Solid while off screen; the battle camera switches its box off in view.
+engine::Object& makeNoJump(engine::Game& game, const Piece& p);
+engine::Object& makeStar(engine::Game& game, engine::Vec2 at);
+engine::Object& makeBox(engine::Game& game, const Piece& p);
+engine::Object& makeHazard(engine::Game& game, const Piece& p);
+// "jumppointleft" / "jumppointright": trigger markers for the bots.
+engine::Object& makeJumpPoint(engine::Game& game, const Piece& p, const char* tag);
+// "JumperBasic": a step block that throws a bot up on touch.
+engine::Object& makeJumper(engine::Game& game, const Piece& p);
+
+}  // namespace zubly

@@ -1,0 +1,105 @@
+#include "scenes/prefabs/battle_hud.h"
+
+#include "fighters/btnposition.h"
+#include "platform/audio/audio_source.h"
+#include "platform/game.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/widgets.h"
+#include "scenes/prefabs/ui_kit.h"
+#include "ui/backmenu.h"
+#include "ui/cancelbtn.h"
+#include "ui/justsound.h"
+#include "ui/showpanel.h"
+
+namespace zubly {
+
+namespace {
+
+using engine::Anchor;
+using ui::Place;
+
+// Canvas units. Thumbs rest at the bottom corners: run buttons on the left,
+// jump and fire on the right.
+constexpr float kControl = 150;
+constexpr float kControlY = 110;
+constexpr int kHudLayer = 5;
+constexpr int kPanelLayer = 20;
+
+engine::Object& control(engine::Game& game, const char* name, const char* art, Anchor anchor, float x) {
+  engine::Object& b = ui::button(game, name, art, Place{{x, kControlY}, {kControl, kControl}, anchor, kHudLayer});
+  b.add<btnposition>();
+  return b;
+}
+
+void addClick(engine::Game& game, engine::Object& button) {
+  button.add<engine::AudioSource>();
+  button.add<justsound>().click = game.clips().get("click");
+}
+
+// A result panel: caption on top, a coin row, a collect button and a
+// double-coins button.
+engine::Object& resultPanel(engine::Game& game, const char* name, const char* caption, const char* coins,
+                            const char* doubleCaption, BattleHud& hud, bool won) {
+  engine::Object& panel = ui::image(game, name, "art/ui/panel.svg", Place{{0, 0}, {640, 480}, Anchor::Center, kPanelLayer});
+  Place text{{0, 150}, {560, 90}, Anchor::Center, kPanelLayer};
+  engine::Object& title = ui::label(game, caption, "", 64, text, &panel);
+  ui::image(game, "coinicon", "art/ui/coin.svg", Place{{-70, 30}, {90, 90}, Anchor::Center, kPanelLayer}, &panel);
+  engine::Object& amount = ui::label(game, coins, "0", 72, Place{{60, 30}, {200, 100}, Anchor::Center, kPanelLayer}, &panel);
+  engine::Object& collect = ui::button(game, "collect", won ? "art/ui/button_green.svg" : "art/ui/button.svg",
+                                       Place{{-140, -150}, {240, 90}, Anchor::Center, kPanelLayer}, "OK", &panel);
+  collect.add<backmenu>();
+  collect.add<engine::BackButton>();
+  engine::Object& twice = ui::button(game, "doublecoins", "art/ui/button_red.svg",
+                                     Place{{140, -150}, {240, 90}, Anchor::Center, kPanelLayer}, "", &panel);
+  engine::Object& twiceCaption =
+      ui::label(game, doubleCaption, "double coins", 26, Place{{0, 0}, {220, 80}, Anchor::Center, kPanelLayer}, &twice);
+  addClick(game, twice);
+  (won ? hud.pobelatext : hud.proigrtext) = title.ref();
+  (won ? hud.textwin : hud.textfalse) = amount.ref();
+  (won ? hud.morecointrue : hud.morecoinfalse) = twiceCaption.ref();
+  panel.setActive(false);
+  return panel;
+}
+
+// The abort button and its question; the panel is named after the field of
+// the buttons that show and hide it.
+void abortQuestion(engine::Game& game, BattleHud& hud) {
+  engine::Object& panel =
+      ui::image(game, "visible", "art/ui/panel.svg", Place{{0, 0}, {600, 400}, Anchor::Center, kPanelLayer + 1});
+  Place question{{0, 70}, {520, 180}, Anchor::Center, kPanelLayer + 1};
+  hud.canceltext = ui::label(game, "canceltext", "Abort a fight and accept defeat?", 40, question, &panel).ref();
+  engine::Object& yes = ui::button(game, "yes", "art/ui/button_red.svg",
+                                   Place{{-130, -110}, {220, 90}, Anchor::Center, kPanelLayer + 1}, "OK", &panel);
+  yes.add<backmenu>();
+  engine::Object& no = ui::button(game, "no", "art/ui/button_green.svg",
+                                  Place{{130, -110}, {220, 90}, Anchor::Center, kPanelLayer + 1}, "X", &panel);
+  no.add<cancelbtn>().visible = panel.ref();
+  no.add<engine::BackButton>();
+  panel.setActive(false);
+
+  engine::Object& abort =
+      ui::button(game, "abort", "art/ui/icon_close.svg", Place{{-60, -60}, {80, 80}, Anchor::TopRight, kHudLayer});
+  abort.add<showpanel>().visible = panel.ref();
+  abort.add<engine::BackButton>();
+  addClick(game, abort);
+}
+
+}  // namespace
+
+BattleHud buildBattleHud(engine::Game& game) {
+  BattleHud hud;
+  hud.btnleft = control(game, "btnleft", "art/ui/btn_left.svg", Anchor::BottomLeft, 110).ref();
+  hud.btnright = control(game, "btnright", "art/ui/btn_right.svg", Anchor::BottomLeft, 290).ref();
+  hud.jumpbtn = control(game, "jumpbtn", "art/ui/btn_jump.svg", Anchor::BottomRight, -290).ref();
+  hud.firebtn = control(game, "firebtn", "art/ui/btn_fire.svg", Anchor::BottomRight, -110).ref();
+  engine::Object& reload =
+      ui::image(game, "reloadgun", "art/logo/spinner.svg", Place{{-110, 230}, {70, 70}, Anchor::BottomRight, kHudLayer});
+  reload.setActive(false);
+  hud.reloadgun = reload.ref();
+  abortQuestion(game, hud);
+  hud.win = resultPanel(game, "win", "pobelatext", "textwin", "morecointrue", hud, true).ref();
+  hud.gameover = resultPanel(game, "gameover", "proigrtext", "textfalse", "morecoinfalse", hud, false).ref();
+  return hud;
+}
+
+}  // namespace zubly

@@ -1,0 +1,24 @@
+#pragma once
+// The battle's screen: the four control buttons, the reload indicator, the
+// abort button with its question, and the win and loss panels whose captions
+// and coins the battle camera fills in.
+#include "platform/object_ref.h"
+
+namespace engine {
+class Game;
+}
+
+namespace zubly {
+
+struct BattleHud {
+  engine::ObjectRef btnleft, btnright, jumpbtn, firebtn;
+  engine::ObjectRef reloadgun;
+  engine::ObjectRef win, gameover;
+  engine::ObjectRef textwin, textfalse, pobelatext, proigrtext;
+  engine::ObjectRef morecointrue, morecoinfalse;
+  engine::ObjectRef canceltext;
+};
+
+BattleHud buildBattleHud(engine::Game& game);
+
+}  // namespace zubly

@@ -1,0 +1,108 @@
+#include "scenes/prefabs/hero_prefab.h"
+
+#include <string>
+
+#include "fighters/hero.h"
+#include "platform/audio/audio_source.h"
+#include "platform/game.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/render/animator.h"
+#include "platform/render/sprite.h"
+#include "scenes/prefabs/tuning.h"
+#include "state/vocabulary.h"
+
+namespace zubly {
+
+namespace {
+
+constexpr const char* kGunNames[5] = {"gun1", "gun3", "gun4", "gun5", "gun7"};
+// Drawn sizes of the guns (art about 2 : 1), m.
+constexpr engine::Vec2 kGunSizes[5] = {{0.32f, 0.16f}, {0.40f, 0.20f}, {0.40f, 0.20f}, {0.50f, 0.25f}, {0.44f, 0.22f}};
+// Drawn sizes of the hats (square art), m: the hats carried higher above the
+// hero's centre are drawn larger so that their brims still reach the head.
+constexpr float kHatSizes[11] = {0.29f, 0.36f, 0.26f, 0.56f, 0.50f, 0.26f, 0.46f, 0.30f, 0.50f, 0.58f, 0.26f};
+constexpr float kRunFrameSeconds = 0.08f;
+
+std::string art(const std::string& file) { return "art/" + file + ".svg"; }
+
+void addSprite(engine::Object& hero) {
+  auto& sprite = hero.add<engine::Sprite>(art("fighters/zubly_stand"), tuning::kHeroSpriteSize);
+  sprite.sequenceParameter = anim::kAnim;
+  sprite.sequences[anim::kStand] = {{art("fighters/zubly_stand")}};
+  sprite.sequences[anim::kRun] = {{art("fighters/zubly_run1"), art("fighters/zubly_run2"),
+                                   art("fighters/zubly_run3"), art("fighters/zubly_run4")},
+                                  kRunFrameSeconds};
+  sprite.sequences[anim::kDead] = {{art("fighters/zubly_dead")}};
+  hero.add<engine::Animator>().setInteger(anim::kAnim, anim::kStand);
+}
+
+void addBody(engine::Object& hero, const tuning::LayerSet& layers) {
+  engine::BodyDef body;
+  body.mass = tuning::kHeroMass;
+  body.fixedRotation = true;
+  hero.add<engine::Body>(body);
+  const float hx = tuning::kHeroWidth / 2, hy = tuning::kHeroHeight / 2, cut = tuning::kHeroCornerCut;
+  engine::ColliderDef def;
+  def.layer = layers.fighters;
+  def.friction = tuning::kHeroFriction;
+  hero.add<engine::PolygonCollider>(
+      std::vector<engine::Vec2>{{-hx + cut, -hy}, {hx - cut, -hy}, {hx, -hy + cut}, {hx, hy}, {-hx, hy}, {-hx, -hy + cut}},
+      def);
+}
+
+engine::Object& carried(engine::Game& game, const std::string& name, const std::string& image, engine::Vec2 size) {
+  engine::Object& o = game.create(name);
+  o.add<engine::Sprite>(image, size);
+  o.setActive(false);
+  return o;
+}
+
+void wire(hero& h, const HeroPrefabDef& def, const HeroParts& parts, engine::Game& game) {
+  h.lvl = def.lvl;
+  h.firebtn = def.firebtn;
+  h.jumpbtn = def.jumpbtn;
+  h.btnleft = def.btnleft;
+  h.btnright = def.btnright;
+  h.Cam = def.camera;
+  h.waterwool = def.waterwool;
+  h.groundCheck = parts.groundCheck->ref();
+  engine::ObjectRef* guns[5] = {&h.gun1, &h.gun3, &h.gun4, &h.gun5, &h.gun7};
+  for (int i = 0; i < 5; ++i) *guns[i] = parts.guns[i]->ref();
+  engine::ObjectRef* hats[11] = {&h.hat1, &h.hat2, &h.hat3, &h.hat4, &h.hat5, &h.hat6,
+                                 &h.hat7, &h.hat8, &h.hat9, &h.hat10, &h.hat11};
+  for (int i = 0; i < 11; ++i) *hats[i] = parts.hats[i]->ref();
+  const engine::ClipLibrary& clips = game.clips();
+  h.damage = clips.get("damage");
+  h.splash = clips.get("splash");
+  h.dead = clips.get("dead");
+  h.starsound = clips.get("starsound");
+  h.endstarsound = clips.get("endstarsound");
+}
+
+}  // namespace
+
+HeroParts buildHero(engine::Game& game, const HeroPrefabDef& def) {
+  const tuning::LayerSet layers = tuning::physicsLayers(game.physics());
+  HeroParts parts;
+  for (int i = 0; i < 5; ++i) parts.guns[i] = &carried(game, kGunNames[i], art(std::string("guns/") + kGunNames[i]), kGunSizes[i]);
+  for (int i = 0; i < 11; ++i) {
+    std::string name = "hat" + std::to_string(i + 1);
+    parts.hats[i] = &carried(game, name, art("hats/" + name), {kHatSizes[i], kHatSizes[i]});
+  }
+  engine::Object& o = game.create("hero");
+  o.setTag(tags::kHero);
+  o.setPosition(def.position);
+  addSprite(o);
+  addBody(o, layers);
+  o.add<engine::AudioSource>();
+  parts.object = &o;
+  parts.groundCheck = &game.create("groundCheck", &o);
+  parts.groundCheck->setLocalPosition({0, tuning::kHeroFeetY, 0});
+  parts.behaviour = &o.add<hero>();
+  wire(*parts.behaviour, def, parts, game);
+  parts.behaviour->WhatIsGR = layers.groundMask();
+  return parts;
+}
+
+}  // namespace zubly

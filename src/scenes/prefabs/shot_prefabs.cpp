@@ -1,0 +1,176 @@
+#include "scenes/prefabs/shot_prefabs.h"
+
+#include <string>
+
+#include "platform/audio/audio_source.h"
+#include "platform/game.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/render/animator.h"
+#include "platform/render/sprite.h"
+#include "scenes/prefabs/tuning.h"
+#include "state/vocabulary.h"
+#include "weapons/afterFireBall.h"
+#include "weapons/afterfireballnotsound.h"
+#include "weapons/bulGun3.h"
+#include "weapons/bulGun4.h"
+#include "weapons/bullet1.h"
+#include "weapons/bullet2.h"
+
+namespace zubly {
+
+const char* shotTag(Side side, int gun) {
+  switch (gun) {
+    case 1: return side == Side::Hero ? tags::kBulletForEnemy : tags::kBullet;
+    case 3: return tags::kBullet3;
+    case 4: return tags::kBullet4;
+    case 5: return tags::kBullet5;
+    default: return tags::kBullet7;
+  }
+}
+
+namespace {
+
+int shotLayer(engine::Game& game, Side side) {
+  auto layers = tuning::physicsLayers(game.physics());
+  return side == Side::Hero ? layers.heroShots : layers.botShots;
+}
+
+// A fragment that leaps out of a burst and fades out after a while.
+engine::ObjectTemplate fragmentTemplate(engine::Game& game, Side side, const char* tag, bool sound) {
+  int layer = shotLayer(game, side);
+  engine::ClipLibrary* clips = &game.clips();
+  return {"fragment", [layer, tag, sound, clips](engine::Object& o) {
+            o.setTag(tag);
+            engine::BodyDef body;
+            body.mass = tuning::kFragmentMass;
+            body.fixedRotation = false;
+            o.add<engine::Body>(body);
+            engine::ColliderDef d;
+            d.layer = layer;
+            d.restitution = 0.4f;
+            o.add<engine::CircleCollider>(tuning::kFragmentRadius, d);
+            o.add<engine::Sprite>("art/shots/fragment.svg",
+                                  engine::Vec2{tuning::kFragmentRadius * 3, tuning::kFragmentRadius * 3});
+            if (sound) {
+              o.add<engine::AudioSource>();
+              auto& f = o.add<afterFireBall>();
+              f.boom1 = clips->get("blast1");
+              f.boom2 = clips->get("blast2");
+              f.boom3 = clips->get("blast3");
+              f.boom4 = clips->get("blast4");
+              f.boom5 = clips->get("blast5");
+            } else {
+              o.add<afterfireballnotsound>();
+            }
+            o.game().destroy(o, tuning::kFragmentLife);
+          }};
+}
+
+template <class Behaviour>
+engine::ObjectTemplate straightShot(int layer, const char* tag, const char* name, bool mirrored, float length) {
+  return {name, [=](engine::Object& o) {
+            o.setTag(tag);
+            engine::BodyDef body;
+            body.mass = tuning::kShotMass;
+            body.gravityScale = 0;
+            body.bullet = true;
+            o.add<engine::Body>(body);
+            engine::ColliderDef d;
+            d.trigger = true;
+            d.layer = layer;
+            o.add<engine::BoxCollider>(engine::Vec2{length, tuning::kShotHeight}, d);
+            auto& s = o.add<engine::Sprite>("art/shots/bullet.svg", engine::Vec2{length, tuning::kShotHeight * 1.6f});
+            (void)s;
+            if (mirrored) o.setRotation({0, 180, 0});
+            o.add<Behaviour>();
+          }};
+}
+
+template <class Shell>
+engine::ObjectTemplate shell(int layer, const char* tag, const char* name, float speed, const char* image,
+                             const char* param, engine::ObjectTemplate fragment) {
+  return {name, [=](engine::Object& o) {
+            o.setTag(tag);
+            engine::BodyDef body;
+            body.mass = tuning::kShellMass;
+            body.fixedRotation = false;
+            body.bullet = true;
+            o.add<engine::Body>(body);
+            engine::ColliderDef d;
+            d.layer = layer;
+            d.restitution = 0.3f;
+            o.add<engine::CircleCollider>(tuning::kShellRadius, d);
+            auto& sprite = o.add<engine::Sprite>(image, engine::Vec2{tuning::kShellRadius * 2.6f, tuning::kShellRadius * 2.6f});
+            sprite.sequenceParameter = param;
+            sprite.sequences[0] = {{image}};
+            sprite.sequences[anim::kBurst] = {{"art/shots/blast.svg"}};
+            o.add<engine::Animator>();
+            auto& s = o.add<Shell>();
+            s.speed = speed;
+            s.afterFireBall = fragment;
+          }};
+}
+
+engine::ObjectTemplate flash(const char* name, bool mirrored, engine::Vec2 size) {
+  return {name, [=](engine::Object& o) {
+            o.add<engine::Sprite>("art/shots/muzzle_flash.svg", size);
+            if (mirrored) o.setRotation({0, 180, 0});
+          }};
+}
+
+}  // namespace
+
+// Muzzle flashes and straight shots are drawn facing left; a right-hand copy
+// is turned half round. (Copies are made with no rotation, so the turn is
+// part of the template.)
+GunTemplates gunTemplates(engine::Game& game, Side side, int gun) {
+  int layer = shotLayer(game, side);
+  const char* tag = shotTag(side, gun);
+  GunTemplates t;
+  switch (gun) {
+    case 1:
+      t.bulletLeft = straightShot<bullet1>(layer, tag, "gun1bulletLeft", false, 0.36f);
+      t.bulletRight = straightShot<bullet2>(layer, tag, "gun1bulletRight", true, 0.36f);
+      t.fireBall = flash("gun1fireBall", false, {0.3f, 0.2f});
+      break;
+    case 5:
+      t.bulletLeft = straightShot<bullet1>(layer, tag, "gun5bulletLeft", false, 0.6f);
+      t.bulletRight = straightShot<bullet2>(layer, tag, "gun5bulletRight", true, 0.6f);
+      break;
+    case 3: {
+      auto frag = fragmentTemplate(game, side, tag, true);
+      t.bulletLeft = shell<bulGun3>(layer, tag, "gun3bulletLeft", -tuning::kGun3ShellSpeed, "art/shots/shell3.svg", anim::kBoom, frag);
+      t.bulletRight = shell<bulGun3>(layer, tag, "gun3bulletRight", tuning::kGun3ShellSpeed, "art/shots/shell3.svg", anim::kBoom, frag);
+      break;
+    }
+    case 4: {
+      auto frag = fragmentTemplate(game, side, tag, true);
+      t.bulletLeft = shell<bulGun4>(layer, tag, "gun4bulletLeft", -tuning::kGun4ShellSpeed, "art/shots/shell4.svg", anim::kBomb, frag);
+      t.bulletRight = shell<bulGun4>(layer, tag, "gun4bulletRight", tuning::kGun4ShellSpeed, "art/shots/shell4.svg", anim::kBomb, frag);
+      t.fireBall = flash("gun4fireBall", false, {0.4f, 0.3f});
+      t.fireBall2 = flash("gun4fireBall2", true, {0.4f, 0.3f});
+      break;
+    }
+    default: break;
+  }
+  return t;
+}
+
+engine::ObjectTemplate waterSplash(engine::Game& game) {
+  auto layers = tuning::physicsLayers(game.physics());
+  int layer = layers.splash;
+  return {"waterwool", [layer](engine::Object& o) {
+            engine::BodyDef body;
+            body.mass = tuning::kFragmentMass;
+            o.add<engine::Body>(body);
+            engine::ColliderDef d;
+            d.layer = layer;
+            o.add<engine::CircleCollider>(tuning::kFragmentRadius, d);
+            o.add<engine::Sprite>("art/arena/splash.svg", engine::Vec2{0.18f, 0.22f});
+            o.add<afterfireballnotsound>();
+            o.game().destroy(o, tuning::kSplashLife);
+          }};
+}
+
+}  // namespace zubly

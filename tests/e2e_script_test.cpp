@@ -1,0 +1,133 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A scratch folder with the script, the data folder and the outputs.
+struct ScriptRun {
+  fs::path dir;
+  int exitCode = -1;
+  std::string err;
+
+  explicit ScriptRun(const std::string& name) {
+    dir = fs::temp_directory_path() / ("zubly_e2e_" + std::to_string(::getpid()) + "_" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  ~ScriptRun() { fs::remove_all(dir); }
+
+  void start(const std::string& script, const std::string& seed = "7", const std::string& more = "") {
+    std::ofstream(dir / "run.txt") << script;
+    std::string cmd = "cd '" + dir.string() + "' && '" ZUBLY_BINARY "' --headless --seed " + seed +
+                      " --data-dir data --script run.txt " + more + " 2> err.txt";
+    int status = std::system(cmd.c_str());
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(dir / "err.txt");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    err = ss.str();
+  }
+  std::string read(const std::string& file) const {
+    std::ifstream in(dir / file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+};
+
+}  // namespace
+
+TEST(EndToEnd, ScriptDumpsTheSceneAndTakesAScreenshot) {
+  ScriptRun run("dump");
+  run.start("# let the first scene settle\nwait 0.5\ndump scene.json\nscreenshot shot.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  nlohmann::json j = nlohmann::json::parse(run.read("scene.json"));
+  EXPECT_FALSE(j["scene"].get<std::string>().empty());
+  EXPECT_NEAR(j["time"].get<double>(), 0.5, 1e-6) << "dumped at the game time waited for";
+  ASSERT_FALSE(j["objects"].empty());
+  for (const auto& o : j["objects"]) {
+    EXPECT_TRUE(o["name"].is_string());
+    EXPECT_TRUE(o["tag"].is_string());
+    EXPECT_TRUE(o["shown"].is_boolean());
+    EXPECT_EQ(o["position"].size(), 3u);
+    EXPECT_EQ(o["rotation"].size(), 3u);
+  }
+
+  SDL_Surface* shot = IMG_Load((run.dir / "shot.png").c_str());
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  EXPECT_EQ(shot->w, 1280);
+  EXPECT_EQ(shot->h, 720);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+  ASSERT_NE(rgba, nullptr);
+  std::set<Uint32> colours;
+  for (int y = 40; y < 720; y += 80)
+    for (int x = 40; x < 1280; x += 80)
+      colours.insert(static_cast<const Uint32*>(rgba->pixels)[y * (rgba->pitch / 4) + x]);
+  EXPECT_GE(colours.size(), 4u) << "the screenshot looks blank";
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(shot);
+}
+
+// A battle map draws random numbers (portal guns, fighters): the same seed
+// must give the same run, and another seed another one.
+TEST(EndToEnd, SameSeedSameRun) {
+  const std::string script = "wait 1\nhold btnright 1\npress jumpbtn\nwait 4\ndump scene.json\n";
+  ScriptRun a("seed_a"), b("seed_b"), c("seed_c");
+  a.start(script, "42", "--scene map1");
+  b.start(script, "42", "--scene map1");
+  c.start(script, "43", "--scene map1");
+  ASSERT_EQ(a.exitCode, 0) << a.err;
+  ASSERT_EQ(b.exitCode, 0) << b.err;
+  ASSERT_EQ(c.exitCode, 0) << c.err;
+  EXPECT_FALSE(a.read("scene.json").empty());
+  EXPECT_EQ(a.read("scene.json"), b.read("scene.json"));
+  EXPECT_NE(a.read("scene.json"), c.read("scene.json"));
+}
+
+TEST(EndToEnd, FailedScriptsExitWithCodeThreeNamingTheLine) {
+  struct Case {
+    std::string script;
+    std::string message;
+    bool ran;  // whether the game ran before the failure
+  };
+  const std::vector<Case> cases = {
+      {"wait 0.1\ndump before.json\ntap no-such-object\ndump after.json\n",
+       "script run.txt line 3: no shown object named 'no-such-object'", true},
+      {"dump before.json\nwiat 1\n", "script run.txt line 2: unknown command: 'wiat'", false},
+      {"wait soon\n", "script run.txt line 1: bad number of seconds: 'soon'", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    ScriptRun run("fail");
+    run.start(c.script);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(fs::exists(run.dir / "before.json"), c.ran) << "a bad script is refused before it starts";
+    EXPECT_FALSE(fs::exists(run.dir / "after.json"));
+  }
+}
+
+TEST(EndToEnd, QuitEndsTheRunAndAMissingScriptFails) {
+  ScriptRun run("quit");
+  run.start("quit\ndump never.json\n");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_FALSE(fs::exists(run.dir / "never.json"));
+
+  ScriptRun missing("missing");
+  std::string cmd = "'" ZUBLY_BINARY "' --headless --script '" + (missing.dir / "none.txt").string() + "' 2>/dev/null";
+  int status = std::system(cmd.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3);
+}

@@ -1,0 +1,92 @@
+// Scene loads: when they take effect and what survives them.
+#include <gtest/gtest.h>
+
+#include "engine_test_helpers.h"
+
+using namespace enginetest;
+using engine::Object;
+
+namespace {
+
+struct EngineScene : ::testing::Test {
+  std::unique_ptr<engine::Game> game = quietGame();
+  std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+
+  void SetUp() override {
+    game->scenes().add("Scene1", [this](engine::Game& g) {
+      Object& o = g.create("menu");
+      o.setTag("MainCamera");
+      o.add<Recorder>(journal, "menu");
+    });
+    game->scenes().add("map1", [this](engine::Game& g) {
+      Object& o = g.create("camera");
+      o.setTag("MainCamera");
+      o.add<Recorder>(journal, "camera");
+    });
+  }
+};
+
+}  // namespace
+
+TEST_F(EngineScene, LoadTakesEffectAfterTheFrame) {
+  game->loadSceneNow("Scene1");
+  engine::ObjectRef menu = game->findWithTag("MainCamera")->ref();
+  Object& caller = game->create("caller");
+  auto& r = caller.add<Recorder>(std::make_shared<Journal>(), "caller");
+  bool oldSceneStillThere = false;
+  r.whenFrame = [&] {
+    game->loadScene("map1");
+    oldSceneStillThere = menu && game->sceneName() == "Scene1" && game->findWithTag("MainCamera") == menu.get();
+  };
+  game->frame();
+  EXPECT_TRUE(oldSceneStillThere);
+  EXPECT_FALSE(menu);
+  EXPECT_EQ(game->sceneName(), "map1");
+  ASSERT_NE(game->findWithTag("MainCamera"), nullptr);
+  EXPECT_EQ(game->findWithTag("MainCamera")->name(), "camera");
+  EXPECT_EQ(game->objects().size(), 1u);  // the caller belonged to the old scene
+  // The new scene's behaviours were created at the load; they start next frame.
+  EXPECT_EQ(countOf(*journal, "camera:create"), 1);
+  game->frame();
+  EXPECT_EQ(countOf(*journal, "camera:start"), 1);
+}
+
+TEST_F(EngineScene, KeptObjectSurvivesWithItsChildrenAndPendingCalls) {
+  game->loadSceneNow("Scene1");
+  Object& music = game->create("soundforever");
+  music.setTag("GameController");
+  Object& child = game->create("speaker", &music);
+  Ticker& t = child.add<Ticker>();
+  game->keepAcrossScenes(child);  // marks the root
+  t.later(0.5);                   // frame 30
+  game->frames(5);
+  game->loadScene("map1");
+  game->frame();
+  ASSERT_EQ(game->sceneName(), "map1");
+  EXPECT_EQ(game->findWithTag("GameController"), &music);
+  EXPECT_EQ(music.children(), std::vector<Object*>{&child});
+  game->loadScene("Scene1");
+  game->frames(30);
+  EXPECT_EQ(t.ranInFrames, std::vector<int64_t>{30});
+  EXPECT_EQ(game->countWithTag("GameController"), 1);
+}
+
+TEST_F(EngineScene, CallsOfTheOldSceneEndWithIt) {
+  game->loadSceneNow("map1");
+  Ticker& t = game->create("gun").add<Ticker>();
+  int ran = 0;
+  t.then = [&] { ++ran; };
+  t.later(0.1);
+  game->loadScene("Scene1");
+  game->frames(20);
+  EXPECT_EQ(ran, 0);
+}
+
+TEST_F(EngineScene, UnknownSceneIsLoggedAndChangesNothing) {
+  game->loadSceneNow("Scene1");
+  game->loadScene("map9");
+  game->frame();
+  EXPECT_EQ(game->sceneName(), "Scene1");
+  EXPECT_NE(game->findWithTag("MainCamera"), nullptr);
+  EXPECT_TRUE(game->log().contains("unknown scene: map9"));
+}

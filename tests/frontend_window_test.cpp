@@ -1,0 +1,142 @@
+// The front end over SDL's offscreen video driver: events pushed into SDL's
+// queue travel the whole way to the game, as they do from a real window.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/controls.h"
+#include "platform/frontend/sdl_frontend.h"
+#include "platform/game.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/widgets.h"
+
+namespace {
+
+class PressProbe : public engine::Behaviour {
+ public:
+  int downs = 0, ups = 0;
+  void onPointerDown() override { ++downs; }
+  void onPointerUp() override { ++ups; }
+};
+
+std::unique_ptr<engine::SdlFrontend> openWindow() {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  std::string error;
+  auto f = engine::SdlFrontend::open({.assetDir = ZUBLY_ASSET_DIR, .controls = zubly::gameControls()}, error);
+  EXPECT_NE(f, nullptr) << error;
+  return f;
+}
+
+void push(Uint32 type, auto&& fill) {
+  SDL_Event e{};
+  e.type = type;
+  fill(e);
+  SDL_PushEvent(&e);
+}
+
+void pushWindowEvent(Uint8 what) {
+  push(SDL_WINDOWEVENT, [&](SDL_Event& e) { e.window.event = what; });
+}
+
+void pushKey(Uint32 type, SDL_Keycode key) {
+  push(type, [&](SDL_Event& e) { e.key.keysym.sym = key; });
+}
+
+}  // namespace
+
+TEST(Frontend, WindowEventsReachTheButtonsAndFocusLossPauses) {
+  auto frontend = openWindow();
+  ASSERT_NE(frontend, nullptr);
+  EXPECT_FALSE(frontend->unpaced());
+  engine::Game game;
+  game.log().setEcho(false);
+  engine::Object& o = game.create("btnright");
+  o.add<engine::UiRect>(engine::Vec2{100, 100}, engine::Anchor::BottomRight).layer = 1;
+  o.setPosition({-100, 100, 0});
+  PressProbe& right = o.add<PressProbe>();
+
+  // A click at the button's place: 100 units in from the bottom right corner.
+  push(SDL_MOUSEBUTTONDOWN, [](SDL_Event& e) {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 1280 - 100;
+    e.button.y = 720 - 100;
+  });
+  pushKey(SDL_KEYDOWN, SDLK_d);
+  ASSERT_TRUE(frontend->pollEvents(game));
+  EXPECT_EQ(right.downs, 2) << "the mouse and the D key each hold the button";
+
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  ASSERT_TRUE(frontend->pollEvents(game));
+  EXPECT_TRUE(game.paused());
+  EXPECT_EQ(right.ups, 2) << "the pause lets go of everything held";
+
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  pushKey(SDL_KEYUP, SDLK_d);  // the key came up while away
+  pushKey(SDL_KEYDOWN, SDLK_d);
+  ASSERT_TRUE(frontend->pollEvents(game));
+  EXPECT_FALSE(game.paused());
+  EXPECT_EQ(right.downs, 3) << "a key held across the pause presses again after it";
+
+  push(SDL_APP_DIDENTERBACKGROUND, [](SDL_Event&) {});
+  ASSERT_TRUE(frontend->pollEvents(game));
+  EXPECT_TRUE(game.paused());
+  push(SDL_APP_DIDENTERFOREGROUND, [](SDL_Event&) {});
+  ASSERT_TRUE(frontend->pollEvents(game));
+  EXPECT_FALSE(game.paused());
+
+  push(SDL_QUIT, [](SDL_Event&) {});
+  EXPECT_FALSE(frontend->pollEvents(game));
+}
+
+TEST(Frontend, F11TogglesFullscreenAndTheCanvasFollowsTheWindow) {
+  auto frontend = openWindow();
+  ASSERT_NE(frontend, nullptr);
+  engine::Game game;
+  game.log().setEcho(false);
+  const engine::Canvas& canvas = frontend->input().canvas();
+  EXPECT_EQ(canvas.pixelsWide(), 1280);
+  EXPECT_EQ(canvas.pixelsHigh(), 720);
+
+  SDL_SetWindowSize(frontend->window(), 960, 720);
+  pushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+  ASSERT_TRUE(frontend->pollEvents(game));
+  frontend->present(game);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(SDL_GetRenderer(frontend->window()), &w, &h);
+  ASSERT_EQ(w, 960);
+  ASSERT_EQ(h, 720);
+  EXPECT_EQ(canvas.pixelsWide(), 960);
+  EXPECT_EQ(canvas.pixelsHigh(), 720);
+  EXPECT_FLOAT_EQ(canvas.width(), 960.0f) << "a 4:3 window gives a 960-unit canvas";
+
+  pushKey(SDL_KEYDOWN, SDLK_F11);
+  ASSERT_TRUE(frontend->pollEvents(game));
+  EXPECT_NE(SDL_GetWindowFlags(frontend->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  pushKey(SDL_KEYDOWN, SDLK_F11);
+  ASSERT_TRUE(frontend->pollEvents(game));
+  EXPECT_EQ(SDL_GetWindowFlags(frontend->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+}
+
+TEST(Frontend, AGameThatPausedItselfStaysPausedAfterFocusReturns) {
+  auto frontend = openWindow();
+  ASSERT_NE(frontend, nullptr);
+  engine::Game game;
+  game.setPaused(true);
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  ASSERT_TRUE(frontend->pollEvents(game));
+  EXPECT_TRUE(game.paused());
+}
+
+TEST(Frontend, HeadlessFrontEndIsUnpacedAndTakesScreenshots) {
+  std::string error;
+  auto frontend = engine::SdlFrontend::open({.headless = true, .assetDir = ZUBLY_ASSET_DIR}, error);
+  ASSERT_NE(frontend, nullptr) << error;
+  EXPECT_TRUE(frontend->unpaced());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "headless never starts video";
+  engine::Game game;
+  EXPECT_TRUE(frontend->pollEvents(game));
+  EXPECT_FALSE(frontend->screenshot(game, "/nonexistent-folder/shot.png"));
+}

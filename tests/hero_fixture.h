@@ -1,0 +1,209 @@
+#pragma once
+// A small battle arena for the hero's tests: tuned physics, a static ground
+// whose top is y = 0, the four control buttons, a camera that records the
+// hero's reports, the hero built by its prefab, and an audio back end that
+// records which clips played.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arena/match_referee.h"
+#include "fighters/btnposition.h"
+#include "fighters/hero.h"
+#include "platform/audio/audio_backend.h"
+#include "platform/game.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/render/animator.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/canvas.h"
+#include "scenes/prefabs/hero_prefab.h"
+#include "scenes/prefabs/tuning.h"
+#include "state/vocabulary.h"
+
+namespace herotest {
+
+// Plays nothing and remembers the name of every clip it was asked to play.
+class RecordingAudio : public engine::SilentAudio {
+ public:
+  explicit RecordingAudio(std::shared_ptr<std::vector<std::string>> played) : played_(std::move(played)) {}
+  engine::VoiceId play(const engine::ClipPtr& clip, bool loop, engine::VoiceId previous) override {
+    if (clip) played_->push_back(clip->name);
+    return SilentAudio::play(clip, loop, previous);
+  }
+
+ private:
+  std::shared_ptr<std::vector<std::string>> played_;
+};
+
+// The battle camera's side of a death report.
+struct FakeReferee : engine::Behaviour, zubly::MatchReferee {
+  int calls = 0;
+  void checking() override { ++calls; }
+};
+
+class TempFolder : public engine::DataFolder {
+ public:
+  TempFolder() {
+    char tmpl[] = "/tmp/zubly_hero_XXXXXX";
+    path_ = mkdtemp(tmpl);
+  }
+  ~TempFolder() override { std::filesystem::remove_all(path_); }
+  std::string path() const override { return path_; }
+  void write(const std::string& file, const std::string& content) const {
+    std::ofstream(path_ + file, std::ios::binary) << content;
+  }
+
+ private:
+  std::string path_;
+};
+
+struct ArenaOptions {
+  std::optional<std::string> hatFile = std::string("1");  // content of "/hat.txt"; none: absent
+  bool dataFolder = true;
+  int lvl = 0;
+  engine::Vec3 heroPosition{0.0f, 0.31f, -1.0f};  // standing on the ground
+  uint64_t seed = 7;
+};
+
+enum Button { kLeft, kRight, kJump, kFire };
+
+class Arena {
+ public:
+  explicit Arena(ArenaOptions options = {})
+      : played(std::make_shared<std::vector<std::string>>()),
+        folder(std::make_shared<TempFolder>()),
+        game(services(options), options.seed, std::make_unique<RecordingAudio>(played)) {
+    if (options.hatFile) folder->write("/hat.txt", *options.hatFile);
+    for (const char* name : {"damage", "splash", "dead", "starsound", "endstarsound"}) {
+      auto clip = std::make_shared<engine::AudioClip>();
+      clip->name = name;
+      clip->samples.assign(2 * 4410, 0);  // 0.05 s
+      game.clips().add(clip);
+    }
+    game.scenes().add("arena", [this, options](engine::Game& g) { build(g, options); });
+    game.loadSceneNow("arena");
+  }
+
+  // Frames and physics steps ---------------------------------------------------
+  void frame() { game.frame(); }
+  void frames(int n) { game.frames(n); }
+  void seconds(double s) { game.frames(static_cast<int>(s * 60 + 0.5)); }
+  // Past the 1.5 s freeze, standing on the ground.
+  void activate() {
+    game.frames(91);
+    ASSERT_TRUE(h().canmove);
+    game.frames(10);
+    ASSERT_TRUE(h().gr);
+  }
+  void step() { game.physicsStep(); }
+
+  // Buttons ----------------------------------------------------------------------
+  engine::Object& button(Button b) { return *buttons[b].get(); }
+  void press(Button b) { game.pointerDown(b, button(b)); }
+  void release(Button b) { game.pointerUp(b); }
+
+  // Touching things -----------------------------------------------------------
+  // A static box with `tag` and `name` just touching the hero's right side.
+  engine::Object& touch(const std::string& tag, bool trigger, const std::string& name = "thing") {
+    engine::Object& o = game.create(name);
+    o.setTag(tag);
+    engine::Vec3 p = heroObject().position();
+    o.setPosition({p.x + 0.3f, p.y, -1});
+    engine::ColliderDef def;
+    def.trigger = trigger;
+    def.layer = layers.botShots;  // meets the hero
+    o.add<engine::BoxCollider>(engine::Vec2{0.2f, 0.2f}, def);
+    return o;
+  }
+  // Touches once (one physics step), then takes the thing away.
+  void hit(const std::string& tag, bool trigger, const std::string& name = "thing") {
+    engine::Object& o = touch(tag, trigger, name);
+    step();
+    o.setActive(false);
+    game.destroy(o);
+  }
+
+  // Reading the hero --------------------------------------------------------------
+  zubly::hero& h() { return *parts.behaviour; }
+  engine::Object& heroObject() { return *parts.object; }
+  bool heroAlive() const { return static_cast<bool>(heroRef); }
+  engine::Body& body() { return *heroObject().get<engine::Body>(); }
+  int animValue() { return heroObject().get<engine::Animator>()->getInteger("Anim"); }
+  engine::Color material() { return heroObject().get<engine::Sprite>()->color; }
+  float viewSize() { return cameraObject->get<engine::Camera>()->viewSize; }
+  int playedCount(const std::string& clip) const {
+    return static_cast<int>(std::count(played->begin(), played->end(), clip));
+  }
+  std::vector<std::string> shownHats() {
+    std::vector<std::string> out;
+    for (engine::Object* hat : parts.hats)
+      if (hat->activeSelf()) out.push_back(hat->name());
+    return out;
+  }
+
+  std::shared_ptr<std::vector<std::string>> played;
+  std::shared_ptr<TempFolder> folder;
+  engine::Game game;
+  zubly::tuning::LayerSet layers;
+  zubly::HeroParts parts;
+  engine::ObjectRef heroRef;
+  engine::ObjectRef buttons[4];
+  engine::Object* cameraObject = nullptr;
+  FakeReferee* referee = nullptr;
+  engine::ObjectTemplate waterwool{"waterwool", [](engine::Object& o) { o.setTag("splashdrop"); }};
+
+ private:
+  engine::Services services(const ArenaOptions& options) {
+    engine::Services s;
+    if (options.dataFolder) s.dataFolder = folder;
+    return s;
+  }
+
+  void build(engine::Game& g, const ArenaOptions& options) {
+    zubly::tuning::applyWorldTuning(g.physics());
+    layers = zubly::tuning::physicsLayers(g.physics());
+    engine::Object& ground = g.create("ground");
+    ground.setPosition({0, -0.5f, 0});
+    engine::ColliderDef groundDef;
+    groundDef.layer = layers.ground;
+    groundDef.friction = zubly::tuning::kGroundFriction;
+    ground.add<engine::BoxCollider>(engine::Vec2{400, 1}, groundDef);
+
+    const float xs[4] = {-560, -420, 560, 420};
+    const char* names[4] = {"btnleft", "btnright", "jumpbtn", "firebtn"};
+    for (int i = 0; i < 4; ++i) {
+      engine::Object& b = g.create(names[i]);
+      b.add<engine::UiRect>(engine::Vec2{120, 120}, engine::Anchor::Center);
+      b.add<zubly::btnposition>();
+      b.setPosition({xs[i], -270.3f, 0});
+      buttons[i] = b.ref();
+    }
+    cameraObject = &g.create("Main Camera");
+    cameraObject->setTag(zubly::tags::kMainCamera);
+    cameraObject->setPosition({0, 0, -10});
+    cameraObject->add<engine::Camera>(5.0f);
+    referee = &cameraObject->add<FakeReferee>();
+
+    zubly::HeroPrefabDef def;
+    def.position = options.heroPosition;
+    def.lvl = options.lvl;
+    def.btnleft = buttons[kLeft];
+    def.btnright = buttons[kRight];
+    def.jumpbtn = buttons[kJump];
+    def.firebtn = buttons[kFire];
+    def.camera = cameraObject->ref();
+    def.waterwool = waterwool;
+    parts = zubly::buildHero(g, def);
+    heroRef = parts.object->ref();
+  }
+};
+
+}  // namespace herotest

@@ -1,0 +1,133 @@
+// Triggers between bodies that are not dynamic: Box2D reports nothing for
+// them, so the engine finds their overlaps itself.
+#include <gtest/gtest.h>
+
+#include "engine_test_helpers.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+
+using namespace enginetest;
+using engine::BoxCollider;
+using engine::ColliderDef;
+using engine::Object;
+using engine::Vec2;
+
+namespace {
+
+struct PhysicsTrigger : ::testing::Test {
+  std::unique_ptr<engine::Game> game = quietGame();
+  std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+
+  // A static 1 x 4 wall at x = 5, solid or a trigger.
+  Object& wall(bool trigger) {
+    Object& w = game->create("wall");
+    w.setPosition({5, 0, 0});
+    w.add<BoxCollider>(Vec2{1, 4}, ColliderDef{.trigger = trigger});
+    w.add<Recorder>(journal, "wall");
+    return w;
+  }
+  // A kinematic 1 x 1 object; its collider is a trigger unless `solid`.
+  Object& blade(bool solid = false, Object* parent = nullptr) {
+    Object& b = game->create("blade", parent);
+    b.add<engine::Body>(engine::BodyDef{.type = engine::BodyType::Kinematic});
+    b.add<BoxCollider>(Vec2{1, 1}, ColliderDef{.trigger = !solid});
+    b.add<Recorder>(journal, "blade");
+    return b;
+  }
+  // Moves `mover` from x = 0 to x = 10 in steps of 0.25, a frame each.
+  void sweep(Object& mover) {
+    for (int i = 0; i <= 40; ++i) {
+      engine::Vec3 p = mover.position();
+      mover.setPosition({i * 0.25f, p.y, p.z});
+      game->frame();
+    }
+  }
+  Journal events() const { return without(*journal, {":frame", ":step", ":start", ":create"}); }
+};
+
+}  // namespace
+
+TEST_F(PhysicsTrigger, KinematicTriggerMovedAcrossStaticCollidersEntersThenLeaves) {
+  // Solid and trigger walls: a sensor against a sensor counts too.
+  for (bool wallIsTrigger : {false, true}) {
+    journal->clear();
+    Object& w = wall(wallIsTrigger);
+    Object& b = blade();
+    sweep(b);
+    Journal e = events();
+    ASSERT_EQ(e.size(), 4u) << wallIsTrigger;
+    std::sort(e.begin(), e.begin() + 2);
+    std::sort(e.begin() + 2, e.end());
+    EXPECT_EQ(e, (Journal{"blade:enter wall", "wall:enter blade", "blade:exit wall", "wall:exit blade"}));
+    game->destroy(w);
+    game->destroy(b);
+    game->frame();
+  }
+}
+
+TEST_F(PhysicsTrigger, MovingTheParentCarriesTheTriggerAlong) {
+  wall(false);
+  Object& arm = game->create("arm");  // no body of its own
+  Object& b = blade(false, &arm);
+  b.setLocalPosition({0, 1, 0});
+  sweep(arm);
+  EXPECT_EQ(countOf(*journal, "wall:enter blade"), 1);
+  EXPECT_EQ(countOf(*journal, "wall:exit blade"), 1);
+  EXPECT_EQ(countOf(*journal, "blade:enter wall"), 1);
+  EXPECT_EQ(countOf(*journal, "blade:exit wall"), 1);
+}
+
+TEST_F(PhysicsTrigger, TwoSolidNonDynamicCollidersNeverMeet) {
+  wall(false);
+  Object& b = blade(/*solid=*/true);
+  sweep(b);
+  EXPECT_TRUE(events().empty()) << events().front();
+}
+
+TEST_F(PhysicsTrigger, KinematicTriggerOnLayersThatDoNotMeetStaysQuiet) {
+  auto& layers = game->physics().layers();
+  int blades = layers.layer("blades"), walls = layers.layer("walls");
+  layers.setCollides(blades, walls, false);
+  Object& w = game->create("wall");
+  w.setPosition({5, 0, 0});
+  w.add<BoxCollider>(Vec2{1, 4}, ColliderDef{.layer = walls});
+  w.add<Recorder>(journal, "wall");
+  Object& b = game->create("blade");
+  b.add<engine::Body>(engine::BodyDef{.type = engine::BodyType::Kinematic});
+  b.add<BoxCollider>(Vec2{1, 1}, ColliderDef{.trigger = true, .layer = blades});
+  sweep(b);
+  EXPECT_TRUE(events().empty()) << events().front();
+}
+
+TEST_F(PhysicsTrigger, HidingOrDisablingInsideLeavesWithoutAnExitAndComingBackEntersAgain) {
+  wall(true);
+  Object& b = blade();
+  b.setPosition({5, 0, 0});
+  game->frame();
+  ASSERT_EQ(countOf(*journal, "wall:enter blade"), 1);
+
+  b.setActive(false);
+  game->frames(5);
+  b.setActive(true);
+  game->frames(5);
+  b.get<BoxCollider>()->setEnabled(false);
+  game->frames(5);
+  b.get<BoxCollider>()->setEnabled(true);
+  game->frames(5);
+  EXPECT_EQ(countOf(*journal, "wall:exit blade"), 0);
+  EXPECT_EQ(countOf(*journal, "wall:enter blade"), 3);
+  EXPECT_EQ(countOf(*journal, "blade:enter wall"), 3);
+}
+
+TEST_F(PhysicsTrigger, RemovingAnOverlappingTriggerIsSilent) {
+  Object& w = wall(true);
+  Object& b = blade();
+  b.setPosition({5, 0, 0});
+  game->frame();
+  game->destroy(b);
+  game->frames(5);
+  EXPECT_EQ(countOf(*journal, "wall:exit blade"), 0);
+  game->destroy(w);
+  game->frame();
+  EXPECT_EQ(game->physics().box2d().GetBodyCount(), 0);
+}

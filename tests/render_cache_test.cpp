@@ -1,0 +1,170 @@
+// Texture and text caches, and screenshots written as PNG files.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/log.h"
+#include "platform/render/text_renderer.h"
+#include "platform/render/texture_cache.h"
+#include "render_test_support.h"
+
+using namespace render_test;
+using engine::TextureCache;
+
+namespace {
+int widthOf(SDL_Texture* t) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  return w;
+}
+}  // namespace
+
+TEST(RenderCache, BucketsRoundUpToAFewPixels) {
+  struct Case {
+    int wanted, bucket;
+  };
+  for (Case c : {Case{0, 0}, {-5, 0}, {1, 4}, {4, 4}, {5, 8}, {127, 128}, {128, 128}, {129, 132}, {300, 304},
+                 {1000, 1008}, {2048, 2048}, {100000, TextureCache::kMaxPixels}})
+    EXPECT_EQ(TextureCache::bucket(c.wanted), c.bucket) << c.wanted;
+  // Never smaller than wanted, never more than 1/32 too large above the fine range.
+  for (int px = 256; px <= 2048; ++px) {
+    EXPECT_GE(TextureCache::bucket(px), px);
+    EXPECT_LE(TextureCache::bucket(px), px + px / 32) << px;
+  }
+}
+
+TEST(RenderCache, SameSizeReusesTextureAndNewSizeReRasterises) {
+  Target target(64, 64);
+  ASSERT_TRUE(target.ok());
+  TextureCache cache(target.sdl(), ZUBLY_ASSET_DIR);
+  std::string red = fixture("red_square.svg");
+  SDL_Texture* a = cache.art(red, 40, 40);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(cache.art(red, 40, 40), a);
+  EXPECT_EQ(cache.art(red, 38, 39), a);  // the same bucket
+  EXPECT_EQ(cache.rasterisations(), 1);
+  SDL_Texture* b = cache.art(red, 80, 80);  // e.g. after a window resize
+  EXPECT_NE(b, a);
+  EXPECT_EQ(cache.rasterisations(), 2);
+  EXPECT_EQ(widthOf(a), 40);
+  EXPECT_EQ(widthOf(b), 80);
+  EXPECT_NE(cache.art(fixture("blue_square.svg"), 40, 40), a);  // another file
+  EXPECT_NE(cache.flash(red, 40, 40), a);                       // the white look is its own texture
+}
+
+TEST(RenderCache, UnusedTexturesAreFreedAndComeBackOnDemand) {
+  Target target(64, 64);
+  ASSERT_TRUE(target.ok());
+  TextureCache cache(target.sdl(), ZUBLY_ASSET_DIR);
+  std::string red = fixture("red_square.svg"), blue = fixture("blue_square.svg");
+  cache.art(red, 40, 40);
+  cache.art(blue, 40, 40);
+  for (int i = 0; i < TextureCache::kKeepFrames + 240; ++i) {
+    cache.art(blue, 40, 40);  // still in use every frame
+    cache.endFrame();
+  }
+  EXPECT_EQ(cache.textureCount(), 1u);
+  EXPECT_NE(cache.art(red, 40, 40), nullptr);
+  EXPECT_EQ(cache.rasterisations(), 3);
+}
+
+TEST(RenderCache, OverBudgetFreesWhatTheLastFrameDidNotUse) {
+  Target target(64, 64);
+  ASSERT_TRUE(target.ok());
+  TextureCache cache(target.sdl(), ZUBLY_ASSET_DIR);
+  std::string red = fixture("red_square.svg");
+  cache.setBudgetBytes(40 * 40 * 4 + 1);  // room for one 40 × 40 texture
+  cache.art(red, 40, 40);
+  cache.endFrame();
+  EXPECT_EQ(cache.textureCount(), 1u);  // within budget: kept although unused later
+  cache.art(red, 80, 80);               // the window grew
+  cache.endFrame();
+  EXPECT_EQ(cache.textureCount(), 1u);
+  EXPECT_EQ(cache.bytes(), 80u * 80 * 4);
+  SDL_Texture* kept = cache.art(red, 80, 80);
+  EXPECT_EQ(cache.rasterisations(), 2);  // the one in use survived
+  EXPECT_NE(kept, nullptr);
+}
+
+TEST(RenderCache, MissingFileIsReportedOnceAndNotRetried) {
+  Target target(64, 64);
+  ASSERT_TRUE(target.ok());
+  engine::Log log;
+  log.setEcho(false);
+  TextureCache cache(target.sdl(), ZUBLY_ASSET_DIR);
+  cache.setLog(&log);
+  for (int size : {40, 40, 80}) EXPECT_EQ(cache.art("art/none/such.svg", size, size), nullptr);
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"missing art: art/none/such.svg"});
+}
+
+TEST(RenderCache, TextIsCachedByTextSizeColourAndWidth) {
+  Target target(64, 64);
+  ASSERT_TRUE(target.ok());
+  engine::TextRenderer text(target.sdl(), std::string(ZUBLY_ASSET_DIR) + "/fonts");
+  engine::TextStyle st;
+  engine::TextImage first = text.render("Монеты: 150", st);
+  ASSERT_NE(first.texture, nullptr);
+  EXPECT_EQ(text.render("Монеты: 150", st).texture, first.texture);
+  EXPECT_EQ(text.renders(), 1);
+  engine::TextStyle other = st;
+  other.color = {255, 0, 0, 255};
+  EXPECT_NE(text.render("Монеты: 150", other).texture, first.texture);
+  other = st;
+  other.pixelSize = 40;
+  EXPECT_GT(text.render("Монеты: 150", other).w, first.w);
+  other = st;
+  other.wrapPixels = 60;
+  engine::TextImage wrapped = text.render("Монеты: 150", other);
+  EXPECT_GT(wrapped.h, first.h);  // two lines
+  EXPECT_EQ(text.render("Монеты: 151", st).texture == first.texture, false);
+  EXPECT_EQ(text.renders(), 5);
+}
+
+TEST(RenderCache, MissingFontDrawsNothingAndSaysSo) {
+  Target target(64, 64);
+  ASSERT_TRUE(target.ok());
+  engine::Log log;
+  log.setEcho(false);
+  engine::TextRenderer text(target.sdl(), "/nonexistent/fonts");
+  text.setLog(&log);
+  EXPECT_EQ(text.render("Привет", {}).texture, nullptr);
+  EXPECT_EQ(text.render("Привет", {}).texture, nullptr);
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST(RenderScreenshot, WritesThePixelsDrawnAsPng) {
+  Target target(320, 180);
+  ASSERT_TRUE(target.ok());
+  engine::Game game;
+  game.log().setEcho(false);
+  addCamera(game);
+  addSprite(game, "red_square.svg", {0, 0, 0});
+  auto path = std::filesystem::temp_directory_path() / "zubly_render_screenshot_test.png";
+  std::filesystem::remove(path);
+  ASSERT_TRUE(target.renderer().screenshot(game, target.canvas(), path.string()));
+  SDL_Surface* png = IMG_Load(path.string().c_str());
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  EXPECT_EQ(png->w, 320);
+  EXPECT_EQ(png->h, 180);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+  auto at = [&](int x, int y) {
+    Uint32 p = static_cast<Uint32*>(rgba->pixels)[y * rgba->pitch / 4 + x];
+    return Rgb{static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+  };
+  EXPECT_TRUE(near(at(160, 90), {255, 0, 0}));
+  EXPECT_TRUE(near(at(10, 10), background()));
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(png);
+  std::filesystem::remove(path);
+}
+
+TEST(RenderScreenshot, UnwritablePathFailsAndLogs) {
+  Target target(32, 32);
+  ASSERT_TRUE(target.ok());
+  engine::Game game;
+  game.log().setEcho(false);
+  EXPECT_FALSE(target.renderer().screenshot(game, target.canvas(), "/nonexistent/dir/shot.png"));
+  ASSERT_FALSE(game.log().lines().empty());
+  EXPECT_EQ(game.log().lines().back().rfind("screenshot failed: /nonexistent/dir/shot.png", 0), 0u);
+}
