@@ -52,10 +52,8 @@ TEST_F(MapFixture, Map1BuildsTheArenaTheHeroTheCameraAndThePortals) {
   EXPECT_GE(game->countWithTag(zubly::tags::kEnemy), 1);
   for (const char* control : {"btnleft", "btnright", "jumpbtn", "reloadgun", "win", "gameover", "canceltext"})
     EXPECT_EQ(named(control), 1) << control;
-  // Nothing in the map is of a class the game does not know, but the bots
-  // (which come with their own builder).
-  for (const std::string& line : game->log().lines())
-    if (line.find("unknown class") != std::string::npos) EXPECT_NE(line.find("\"bot\""), std::string::npos) << line;
+  // Nothing in the map is of a class the game does not know.
+  for (const std::string& line : game->log().lines()) EXPECT_EQ(line.find("unknown class"), std::string::npos) << line;
 
   // The hero hangs in its spawn band, then lands on the start ledge and
   // stays out of the water; each portal offers a pickup from the first frame.

@@ -20,7 +20,10 @@ Game::~Game() = default;
 
 Object& Game::create(std::string name, Object* parent) {
   Object& o = store_.create(std::move(name));
-  if (parent) o.setParent(parent);
+  if (parent) {
+    o.setParent(parent);
+    o.setLocalPosition({0, 0, 0});  // a new child starts on its parent
+  }
   if (!building_) attachPending();
   return o;
 }

@@ -35,6 +35,7 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   // Objects ---------------------------------------------------------------
+  // A new object; under `parent` it starts at the parent's origin.
   Object& create(std::string name, Object* parent = nullptr);
   // A copy of the template at `position` with no rotation, named
   // "<template>(Clone)".

@@ -82,7 +82,8 @@ bool SdlFrontend::pollEvents(Game& game) {
 bool SdlFrontend::handleEvent(Game& game, const SDL_Event& e) {
   dirty_ = true;
   switch (e.type) {
-    case SDL_QUIT: return false;
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING: return false;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND: setBackground(game, true); return true;
     case SDL_APP_DIDENTERFOREGROUND: setBackground(game, false); return true;
