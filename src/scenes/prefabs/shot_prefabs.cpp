@@ -68,7 +68,7 @@ engine::ObjectTemplate fragmentTemplate(engine::Game& game, Side side, const cha
 }
 
 template <class Behaviour>
-engine::ObjectTemplate straightShot(int layer, const char* tag, const char* name, bool mirrored, float length) {
+engine::ObjectTemplate straightShot(int layer, const char* tag, std::string name, bool mirrored, float length) {
   return {name, [=](engine::Object& o) {
             o.setTag(tag);
             engine::BodyDef body;
@@ -88,7 +88,7 @@ engine::ObjectTemplate straightShot(int layer, const char* tag, const char* name
 }
 
 template <class Shell>
-engine::ObjectTemplate shell(int layer, const char* tag, const char* name, float speed, const char* image,
+engine::ObjectTemplate shell(int layer, const char* tag, std::string name, float speed, const char* image,
                              const char* param, engine::ObjectTemplate fragment) {
   return {name, [=](engine::Object& o) {
             o.setTag(tag);
@@ -112,8 +112,8 @@ engine::ObjectTemplate shell(int layer, const char* tag, const char* name, float
           }};
 }
 
-engine::ObjectTemplate flash(const char* name, bool mirrored, engine::Vec2 size) {
-  return {name, [=](engine::Object& o) {
+engine::ObjectTemplate flash(std::string name, bool mirrored, engine::Vec2 size) {
+  return {std::move(name), [=](engine::Object& o) {
             o.add<engine::Sprite>("art/shots/muzzle_flash.svg", size);
             if (mirrored) o.setRotation({0, 180, 0});
           }};
@@ -128,28 +128,30 @@ GunTemplates gunTemplates(engine::Game& game, Side side, int gun) {
   int layer = shotLayer(game, side);
   const char* tag = shotTag(side, gun);
   GunTemplates t;
+  // Bots' copies are told apart from the hero's by name ("bot…(Clone)").
+  auto named = [side](const char* name) { return side == Side::Bot ? std::string("bot") + name : std::string(name); };
   switch (gun) {
     case 1:
-      t.bulletLeft = straightShot<bullet1>(layer, tag, "gun1bulletLeft", false, 0.36f);
-      t.bulletRight = straightShot<bullet2>(layer, tag, "gun1bulletRight", true, 0.36f);
-      t.fireBall = flash("gun1fireBall", false, {0.3f, 0.2f});
+      t.bulletLeft = straightShot<bullet1>(layer, tag, named("gun1bulletLeft"), false, 0.36f);
+      t.bulletRight = straightShot<bullet2>(layer, tag, named("gun1bulletRight"), true, 0.36f);
+      t.fireBall = flash(named("gun1fireBall"), false, {0.3f, 0.2f});
       break;
     case 5:
-      t.bulletLeft = straightShot<bullet1>(layer, tag, "gun5bulletLeft", false, 0.6f);
-      t.bulletRight = straightShot<bullet2>(layer, tag, "gun5bulletRight", true, 0.6f);
+      t.bulletLeft = straightShot<bullet1>(layer, tag, named("gun5bulletLeft"), false, 0.6f);
+      t.bulletRight = straightShot<bullet2>(layer, tag, named("gun5bulletRight"), true, 0.6f);
       break;
     case 3: {
       auto frag = fragmentTemplate(game, side, tag, true);
-      t.bulletLeft = shell<bulGun3>(layer, tag, "gun3bulletLeft", -tuning::kGun3ShellSpeed, "art/shots/shell3.svg", anim::kBoom, frag);
-      t.bulletRight = shell<bulGun3>(layer, tag, "gun3bulletRight", tuning::kGun3ShellSpeed, "art/shots/shell3.svg", anim::kBoom, frag);
+      t.bulletLeft = shell<bulGun3>(layer, tag, named("gun3bulletLeft"), -tuning::kGun3ShellSpeed, "art/shots/shell3.svg", anim::kBoom, frag);
+      t.bulletRight = shell<bulGun3>(layer, tag, named("gun3bulletRight"), tuning::kGun3ShellSpeed, "art/shots/shell3.svg", anim::kBoom, frag);
       break;
     }
     case 4: {
       auto frag = fragmentTemplate(game, side, tag, true);
-      t.bulletLeft = shell<bulGun4>(layer, tag, "gun4bulletLeft", -tuning::kGun4ShellSpeed, "art/shots/shell4.svg", anim::kBomb, frag);
-      t.bulletRight = shell<bulGun4>(layer, tag, "gun4bulletRight", tuning::kGun4ShellSpeed, "art/shots/shell4.svg", anim::kBomb, frag);
-      t.fireBall = flash("gun4fireBall", false, {0.4f, 0.3f});
-      t.fireBall2 = flash("gun4fireBall2", true, {0.4f, 0.3f});
+      t.bulletLeft = shell<bulGun4>(layer, tag, named("gun4bulletLeft"), -tuning::kGun4ShellSpeed, "art/shots/shell4.svg", anim::kBomb, frag);
+      t.bulletRight = shell<bulGun4>(layer, tag, named("gun4bulletRight"), tuning::kGun4ShellSpeed, "art/shots/shell4.svg", anim::kBomb, frag);
+      t.fireBall = flash(named("gun4fireBall"), false, {0.4f, 0.3f});
+      t.fireBall2 = flash(named("gun4fireBall2"), true, {0.4f, 0.3f});
       break;
     }
     default: break;
