@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <variant>
 
@@ -18,6 +19,7 @@
 #include "platform/services/desktop_services.h"
 #include "scenes/scene_list.h"
 #include "scenes/sound_bank.h"
+#include "sim/simulate.h"
 
 namespace zubly {
 
@@ -46,6 +48,8 @@ int runApp(int argc, const char* const* argv) {
   auto parsed = engine::parseLaunchOptions(argc, argv);
   if (auto* err = std::get_if<engine::UsageError>(&parsed)) return usage(err->message);
   const engine::LaunchOptions& opt = std::get<engine::LaunchOptions>(parsed);
+  // The battle simulator runs headless on its own games, without the loop below.
+  if (!opt.simulateMap.empty()) return sim::runSimulation(opt, std::cout, std::cerr);
 
   // A bad script fails before any window opens.
   std::optional<engine::Script> script;

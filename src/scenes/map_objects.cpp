@@ -43,6 +43,7 @@ const std::map<std::string, MapObjectBuilder>& mapObjectClasses() {
          c.portals[name] = makePortal(c.game, name.c_str(), c.map.centreOf(o)).ref();
        }},
       {"spawn", [](MapContext& c, const engine::TiledObject& o) { c.hero = buildArmedHero(c, c.map.centreOf(o)); }},
+      {"bot", [](MapContext& c, const engine::TiledObject& o) { c.bots.push_back(&o); }},  // built last
   };
   return classes;
 }

@@ -6,6 +6,7 @@
 #include "platform/tiled/tiled_map.h"
 #include "scenes/map_objects.h"
 #include "scenes/prefabs/battle_hud.h"
+#include "scenes/prefabs/bot_prefab.h"
 #include "scenes/prefabs/camera_prefab.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/vocabulary.h"
@@ -22,11 +23,16 @@ void registerMapScenes(engine::Game& game) {
 
 namespace {
 
-void wireCamera(MapContext& c) {
+// Objects named "bot" and "bot2" become the camera's `bot` and `bot2`.
+using BuiltBots = std::map<std::string, engine::ObjectRef>;
+
+void wireCamera(MapContext& c, const BuiltBots& bots) {
   engine::Object* cam = c.camera.get();
   if (!cam) return;
   auto* behaviour = cam->get<camera>();
   behaviour->who = c.hero;
+  if (auto it = bots.find("bot"); it != bots.end()) behaviour->bot = it->second;
+  if (auto it = bots.find("bot2"); it != bots.end()) behaviour->bot2 = it->second;
   behaviour->win = c.hud.win;
   behaviour->gameover = c.hud.gameover;
   behaviour->textwin = c.hud.textwin;
@@ -53,6 +59,28 @@ void buildObjects(MapContext& c) {
     }
 }
 
+// The bots chase the hero and seek the portals, so they come after both.
+BuiltBots buildBots(MapContext& c) {
+  BuiltBots built;
+  auto portal = [&c](const char* name) {
+    auto it = c.portals.find(name);
+    return it == c.portals.end() ? engine::ObjectRef{} : it->second;
+  };
+  for (const engine::TiledObject* o : c.bots) {
+    BotPrefabDef def;
+    def.name = o->name.empty() ? "bot" : o->name;
+    engine::Vec2 at = c.map.centreOf(*o);
+    def.position = {at.x, at.y, -1};
+    def.lvl = c.lvl;
+    def.color = o->string("color", "red");
+    def.hero = c.hero;
+    def.portal = portal("portal");
+    def.portal2 = portal("portal2");
+    built[def.name] = buildBot(c.game, def).object->ref();
+  }
+  return built;
+}
+
 }  // namespace
 
 void buildMapScene(engine::Game& game, const std::string& mapName) {
@@ -76,7 +104,7 @@ void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::s
   std::string backdrop = background == map.properties.end() ? "art/arena/background.svg" : background->second.asString();
   c.camera = buildBattleCamera(game, backdrop.c_str()).object->ref();
   buildObjects(c);
-  wireCamera(c);
+  wireCamera(c, buildBots(c));
 }
 
 }  // namespace zubly

@@ -67,6 +67,18 @@ engine::ObjectTemplate fragmentTemplate(engine::Game& game, Side side, const cha
           }};
 }
 
+// Copies are made with no rotation, so a right-hand copy carries its art on
+// a child turned half round.
+void addArt(engine::Object& o, const char* image, engine::Vec2 size, bool mirrored) {
+  if (!mirrored) {
+    o.add<engine::Sprite>(image, size);
+    return;
+  }
+  engine::Object& art = o.game().create("art", &o);
+  art.setRotation({0, 180, 0});
+  art.add<engine::Sprite>(image, size);
+}
+
 template <class Behaviour>
 engine::ObjectTemplate straightShot(int layer, const char* tag, std::string name, bool mirrored, float length) {
   return {name, [=](engine::Object& o) {
@@ -80,9 +92,7 @@ engine::ObjectTemplate straightShot(int layer, const char* tag, std::string name
             d.trigger = true;
             d.layer = layer;
             o.add<engine::BoxCollider>(engine::Vec2{length, tuning::kShotHeight}, d);
-            auto& s = o.add<engine::Sprite>("art/shots/bullet.svg", engine::Vec2{length, tuning::kShotHeight * 1.6f});
-            (void)s;
-            if (mirrored) o.setRotation({0, 180, 0});
+            addArt(o, "art/shots/bullet.svg", {length, tuning::kShotHeight * 1.6f}, mirrored);
             o.add<Behaviour>();
           }};
 }
@@ -114,16 +124,13 @@ engine::ObjectTemplate shell(int layer, const char* tag, std::string name, float
 
 engine::ObjectTemplate flash(std::string name, bool mirrored, engine::Vec2 size) {
   return {std::move(name), [=](engine::Object& o) {
-            o.add<engine::Sprite>("art/shots/muzzle_flash.svg", size);
-            if (mirrored) o.setRotation({0, 180, 0});
+            addArt(o, "art/shots/muzzle_flash.svg", size, mirrored);
           }};
 }
 
 }  // namespace
 
-// Muzzle flashes and straight shots are drawn facing left; a right-hand copy
-// is turned half round. (Copies are made with no rotation, so the turn is
-// part of the template.)
+// Muzzle flashes and straight shots are drawn facing left.
 GunTemplates gunTemplates(engine::Game& game, Side side, int gun) {
   int layer = shotLayer(game, side);
   const char* tag = shotTag(side, gun);

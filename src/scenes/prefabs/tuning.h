@@ -35,6 +35,22 @@ inline constexpr float kHeroFeetY = -kHeroHeight / 2;  // m below the centre
 // Drawn size of the hero (the art is 1 : 1.15).
 inline constexpr engine::Vec2 kHeroSpriteSize{0.56f, 0.64f};  // m
 
+// The bots ------------------------------------------------------------------
+// A bot jumps with one impulse of 55 N·s along up (no re-jumps) and hops
+// towards a hero above with 48 N·s. 5.5 kg gives the jump the hero's
+// take-off speed, 10 m/s: the feet rise 2.40 m (measured in the bots'
+// tests), the hero's one-step jump, so a bot lands on platforms 2 m up; the
+// hop (8.7 m/s) rises 1.8 m. Hits and stars knock a bot up less than the
+// hero for the same reason. The bots share the hero's outline and its
+// frictionless sides; their run speed (3.2 m/s) is set directly.
+inline constexpr float kBotMass = 5.5f;  // kg
+inline constexpr float kBotWidth = kHeroWidth;
+inline constexpr float kBotHeight = kHeroHeight;
+inline constexpr float kBotCornerCut = kHeroCornerCut;
+inline constexpr float kBotFriction = 0.0f;
+inline constexpr float kBotFeetY = -kBotHeight / 2;  // m below the centre
+inline constexpr engine::Vec2 kBotSpriteSize = kHeroSpriteSize;  // m
+
 // The ground ----------------------------------------------------------------
 inline constexpr float kGroundFriction = 0.4f;
 

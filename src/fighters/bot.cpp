@@ -1,0 +1,233 @@
+// The bot's start-up, steering, motion, jumping, facing and portal choice.
+#include "fighters/bot.h"
+
+#include "fighters/carry_offsets.h"
+#include "fighters/hero_spawn.h"
+#include "platform/audio/audio_source.h"
+#include "platform/game.h"
+#include "platform/physics/body.h"
+#include "platform/render/animator.h"
+#include "platform/render/sprite.h"
+#include "state/vocabulary.h"
+
+namespace zubly {
+
+namespace {
+
+// Every chance of the steering is a draw of 1 to N compared with one value;
+// the draw is made each time the test is reached, before its conditions.
+constexpr int kGapDraw = 5;
+constexpr int kJumpDraw = 5;
+constexpr int kChaseDraw = 6;  // give-up, retreat and hop
+
+float distanceBetween(engine::Vec3 a, engine::Vec3 b) {
+  engine::Vec3 d = a - b;
+  return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+}  // namespace
+
+// Start-up ------------------------------------------------------------------
+
+void bot::onStart() {
+  audio = object().get<engine::AudioSource>();
+  rb = object().get<engine::Body>();
+  anim = object().get<engine::Animator>();
+  sprite = object().get<engine::Sprite>();
+  engine::Random& rnd = game().random();
+  if (rb) rb->setKinematic(true);
+  schedule(&bot::Startmove, rnd.range(static_cast<float>(delays::kBotStartmoveMin),
+                                      static_cast<float>(delays::kBotStartmoveMax)));
+  randomjump = rnd.range(30, 104);
+  distance = rnd.range(6.0f, 23.0f);
+  choosePortal(false);  // the nearer one; `havegun` is still false
+  coin = rnd.range(1, 11);
+  if (engine::Object* hat = hats()[coin - 1]->get()) hat->setActive(true);
+  if (std::optional<SpawnArea> area = heroSpawnArea(lvl)) {  // the bots share the hero's bands
+    float x = rnd.range(area->xFrom, area->xTo);
+    object().setPosition({x, area->y, kFighterDepth});
+  }
+}
+
+void bot::Startmove() {
+  if (rb) rb->setKinematic(false);
+  canmove = true;
+}
+
+// Per frame -----------------------------------------------------------------
+
+void bot::onFrame() {
+  if (starMan) tint();
+  if (!canmove) return;
+  redrawGap();
+  randomJump();
+  fireTests();
+  if (!havegun) {
+    seekPortal();
+    if (!havegun) return;  // a give-up this frame goes straight on to the chase
+  }
+  chaseHero();
+}
+
+void bot::tint() {
+  engine::Random& rnd = game().random();
+  color = {rnd.range(kTintMin, kTintMax), rnd.range(kTintMin, kTintMax), rnd.range(kTintMin, kTintMax), 1};
+  setColor(color);
+}
+
+void bot::redrawGap() {
+  engine::Random& rnd = game().random();
+  bool blade = rnd.oneIn(59, kGapDraw);
+  if (blade && gun == 7 && gr && !starMan) distance = rnd.range(0.6f, 2.2f);
+  bool shooter = rnd.oneIn(79, kGapDraw);
+  if (shooter && gun != 7 && gr && !starMan) distance = rnd.range(3.0f, 19.0f);
+  bool star = rnd.oneIn(59, kGapDraw);
+  if (star && starMan && gr) distance = rnd.range(1.0f, 4.0f);
+}
+
+// A 1-in-(randomjump - 1) chance per frame.
+void bot::randomJump() {
+  bool win = game().random().range(1, randomjump - 1) == kJumpDraw;
+  if (win && gr && !death) jump();
+}
+
+void bot::seekPortal() {
+  bool giveUp = game().random().oneIn(284, kChaseDraw);
+  if (giveUp && gun != 7 && gun != 0 && !starMan) havegun = true;
+  const engine::Object* target = (needportal ? portal2 : portal).get();
+  if (!target) return;
+  const float tx = target->position().x, bx = object().position().x;
+  if (tx > bx + kPortalReach)
+    runTowards(true);
+  else if (tx < bx - kPortalReach)
+    runTowards(false);
+  else
+    stand();  // at the portal: no turn, guns and hats stay as placed
+}
+
+// Skipped while the hero is gone: the bot keeps its last run speed.
+void bot::chaseHero() {
+  const engine::Object* h = hero.get();
+  if (!h) return;
+  const engine::Vec3 hp = h->position(), bp = object().position();
+  bool retreat = game().random().oneIn(179, kChaseDraw);
+  if (retreat && bp.x - kRetreatReach < hp.x && hp.x < bp.x + kRetreatReach) needbacktoportal();
+  if (hp.x < bp.x - kTurnGap) {
+    flipbot = false;
+    Flip();
+  }
+  if (hp.x > bp.x + kTurnGap) {
+    flipbot = true;
+    Flip();
+  }
+  if (hp.x > bp.x + distance)
+    runTowards(true);
+  else if (hp.x < bp.x - distance)
+    runTowards(false);
+  else
+    stand();
+  if (hp.y < bp.y - kHeightGap) needbacktoportal();
+  hopTowards(hp.y);
+}
+
+void bot::hopTowards(float heroY) {
+  engine::Random& rnd = game().random();
+  bool win = rnd.oneIn(29, kChaseDraw);
+  if (win && heroY > object().position().y + kHeightGap && gr) {
+    distance = rnd.range(3.0f, 5.0f);
+    knockUp(kHopImpulse);
+  }
+}
+
+void bot::runTowards(bool right) {
+  flipbot = right;
+  Flip();
+  run = right ? kRunSpeed : -kRunSpeed;
+  setAnim(anim::kRun);
+}
+
+void bot::stand() {
+  run = 0;
+  setAnim(anim::kStand);
+}
+
+// Physics step --------------------------------------------------------------
+
+void bot::onPhysicsStep() {
+  const engine::Object* feet = groundCheck.get();
+  gr = feet && game().physics().overlapCircle(feet->position().xy(), kProbeRadius, WhatIsGR);
+  if (canmove && rb) rb->setVelocity({run, rb->velocity().y});
+}
+
+void bot::jump() { knockUp(kJumpImpulse); }
+
+// Facing --------------------------------------------------------------------
+
+// The guns and hats are children of the bot, so the bot is turned first and
+// they are then put at their world places for the new facing.
+void bot::Flip() {
+  if (!canmove) return;
+  object().setRotation({0, flipbot ? 180.0f : 0.0f, 0});
+  carry(flipbot);
+}
+
+void bot::carry(bool right) {
+  const engine::Vec3 p = object().position();
+  auto place = [&](engine::ObjectRef* ref, const CarryOffset& off) {
+    if (engine::Object* o = ref->get())
+      o->setPosition({p.x + (right ? off.rightX : off.leftX), p.y + off.y, right ? off.rightZ : off.leftZ});
+  };
+  auto g = guns();
+  for (size_t i = 0; i < g.size(); ++i) place(g[i], gunOffsets()[i]);
+  auto h = hats();
+  for (size_t i = 0; i < h.size(); ++i) place(h[i], hatOffsets()[i]);
+}
+
+// Portal choice -------------------------------------------------------------
+
+void bot::needbacktoportal() {
+  choosePortal(false);
+  havegun = false;
+}
+
+void bot::reverseneedbacktoportal() {
+  choosePortal(true);
+  havegun = false;
+}
+
+// Equal distances (or a missing portal) leave the choice as it was.
+void bot::choosePortal(bool farther) {
+  const engine::Object* a = portal.get();
+  const engine::Object* b = portal2.get();
+  if (!a || !b) return;
+  const engine::Vec3 p = object().position();
+  dist1 = distanceBetween(a->position(), p);
+  dist2 = distanceBetween(b->position(), p);
+  if (dist1 < dist2) needportal = farther;
+  if (dist2 < dist1) needportal = !farther;
+}
+
+// Small shared steps --------------------------------------------------------
+
+// Stops the body, then an instantaneous push along the bot's up.
+void bot::knockUp(float impulse) {
+  if (!rb) return;
+  rb->setVelocity({0, 0});
+  rb->applyImpulseUp(impulse);
+}
+
+void bot::setAnim(int value) {
+  if (anim) anim->setInteger(anim::kAnim, value);
+}
+
+void bot::setColor(engine::Color c) {
+  if (sprite) sprite->color = c;
+}
+
+void bot::playClip(const engine::ClipPtr& clip) {
+  if (!audio || !clip) return;
+  audio->clip = clip;
+  audio->play();
+}
+
+}  // namespace zubly

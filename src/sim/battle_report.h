@@ -1,0 +1,39 @@
+#pragma once
+// What one simulated battle came to, and the lines the simulator prints:
+//   battle 3: loss after 71.25 s; shots hero 98, bots 131; pickups 2; bots killed 1
+//   summary: 50 battles, 31 wins, 16 losses, 3 open; 4123.50 s of play in 12.34 s wall clock (334.2x); seed 1
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zubly::sim {
+
+enum class Outcome { Win, Loss, Open };
+
+struct BattleResult {
+  int number = 0;        // 1-based
+  Outcome outcome = Outcome::Open;
+  double seconds = 0;    // of play (game time)
+  int heroShots = 0;     // shot copies the hero's guns made
+  int botShots = 0;      // shot copies the bots made
+  int pickups = 0;       // times the gun in the hero's hand changed to another
+  int botsKilled = 0;    // bots that died and were removed
+};
+
+struct Summary {
+  int battles = 0, wins = 0, losses = 0, open = 0;
+  double playSeconds = 0;  // sum of the battles' game time
+  double wallSeconds = 0;  // measured with a steady clock
+  uint64_t seed = 0;
+  void add(const BattleResult& r);
+  double speedUp() const { return wallSeconds > 0 ? playSeconds / wallSeconds : 0; }
+};
+
+const char* outcomeWord(Outcome o);
+std::string battleLine(const BattleResult& r);
+std::string summaryLine(const Summary& s);
+// Reads a battle line back (the tests use it); nothing for any other text.
+std::optional<BattleResult> parseBattleLine(const std::string& line);
+std::optional<Summary> parseSummaryLine(const std::string& line);
+
+}  // namespace zubly::sim

@@ -1,0 +1,130 @@
+#include "sim/goal_picker.h"
+
+#include <cmath>
+
+namespace zubly::sim {
+
+namespace {
+
+constexpr float kSamePlace = 0.8f;  // m: a portal seen again within this is the same one
+
+// Distances to keep from a bot, m: the straight guns shoot from about a
+// metre in front of the hero, the shells land some metres away, the blade
+// hurts only by touch.
+float gapFor(int gun) {
+  switch (gun) {
+    case 1: return 4.5f;
+    case 5: return 3.5f;
+    case 3:
+    case 4: return 4.0f;
+    default: return 0.2f;
+  }
+}
+
+// Reach of a shot, m (spawn offset plus flight before it is removed).
+float reachFor(int gun) {
+  switch (gun) {
+    case 1: return 10.0f;
+    case 5: return 7.0f;
+    case 3:
+    case 4: return 8.0f;
+    default: return 0.6f;
+  }
+}
+
+const SeenBot* nearestBot(const Sight& s) {
+  const SeenBot* best = nullptr;
+  for (const SeenBot& b : s.bots)
+    if (!b.down && (!best || (b.at - s.hero).length() < (best->at - s.hero).length())) best = &b;
+  return best;
+}
+
+}  // namespace
+
+int gunRank(int gun) {
+  switch (gun) {
+    case 1: return 5;
+    case 5: return 4;
+    case 3: return 3;
+    case 4: return 2;
+    case 7: return 1;
+    default: return 0;
+  }
+}
+
+Goal GoalPicker::pick(const Sight& s, double now) {
+  remember(s, now);
+  if (!s.heroShown) return {};
+  if (auto g = betterPickup(s)) return *g;
+  const SeenBot* bot = nearestBot(s);
+  if (s.heroGun == 0 || (!bot && !lastBot_)) {
+    if (auto g = nearestPortal(s.hero)) return *g;
+    return {};
+  }
+  if (bot) return fight(s, *bot);
+  Goal g;
+  g.explore = false;
+  g.at = *lastBot_;
+  return g;
+}
+
+void GoalPicker::remember(const Sight& s, double now) {
+  for (engine::Vec2 p : s.portals) {
+    bool known = false;
+    for (engine::Vec2 q : portals_) known |= (p - q).length() < kSamePlace;
+    if (!known) portals_.push_back(p);
+  }
+  for (const SeenBot& b : s.bots)
+    if (!b.down) lastBot_ = b.at, lastBotTime_ = now;
+  // A remembered place where nothing is seen any more is forgotten.
+  if (lastBot_ && (now - lastBotTime_ > def_.botMemory ||
+                   (s.heroShown && std::abs(lastBot_->x - s.hero.x) < 1.0f && s.bots.empty())))
+    lastBot_.reset();
+}
+
+std::optional<Goal> GoalPicker::betterPickup(const Sight& s) const {
+  const SeenPickup* best = nullptr;
+  for (const SeenPickup& p : s.pickups)
+    if (gunRank(p.gun) > gunRank(s.heroGun) && (!best || gunRank(p.gun) > gunRank(best->gun))) best = &p;
+  if (!best) return std::nullopt;
+  Goal g;
+  g.explore = false;
+  g.at = best->at;
+  g.closeEnough = 0.05f;  // walk right into it
+  return g;
+}
+
+std::optional<Goal> GoalPicker::nearestPortal(engine::Vec2 from) const {
+  const engine::Vec2* best = nullptr;
+  for (const engine::Vec2& p : portals_)
+    if (!best || (p - from).length() < (*best - from).length()) best = &p;
+  if (!best) return std::nullopt;
+  Goal g;
+  g.explore = false;
+  g.at = *best;
+  g.closeEnough = 0.05f;
+  return g;
+}
+
+Goal GoalPicker::fight(const Sight& s, const SeenBot& bot) const {
+  const engine::Vec2 d = bot.at - s.hero;
+  const int side = d.x >= 0 ? 1 : -1;
+  Goal g;
+  g.explore = false;
+  g.face = side;
+  // Stand off on this side of the bot, at the gun's distance.
+  g.at = {bot.at.x - side * gapFor(s.heroGun), bot.at.y};
+  g.closeEnough = 1.0f;
+  const bool facing = (side > 0) == s.heroFacingRight;
+  g.fire = s.fireButtonShown && facing && inRange(s, d);
+  return g;
+}
+
+bool GoalPicker::inRange(const Sight& s, engine::Vec2 d) const {
+  const int gun = s.heroGun;
+  const bool lobbed = gun == 3 || gun == 4;
+  const float tolerance = lobbed ? def_.lobTolerance : gun == 7 ? 0.6f : def_.levelTolerance;
+  return std::abs(d.y) <= tolerance && std::abs(d.x) <= reachFor(gun) && (gun == 7 || std::abs(d.x) >= 0.9f);
+}
+
+}  // namespace zubly::sim

@@ -1,0 +1,131 @@
+#include "sim/sight.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/game.h"
+#include "platform/physics/collider.h"
+#include "platform/render/animator.h"
+#include "platform/render/sprite.h"
+#include "state/vocabulary.h"
+
+namespace zubly::sim {
+
+namespace {
+
+constexpr float kHandReach = 0.6f;  // m: a gun this close to the hero is in its hand
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool startsWith(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
+
+// Something is seen when it or one of its children draws a picture.
+bool drawn(const engine::Object& o) {
+  if (o.get<engine::Sprite>()) return true;
+  for (const engine::Object* c : o.children())
+    if (c->shown() && drawn(*c)) return true;
+  return false;
+}
+
+const engine::Object& rootOf(const engine::Object& o) {
+  const engine::Object* r = &o;
+  while (r->parent()) r = r->parent();
+  return *r;
+}
+
+bool inView(const Box& view, engine::Vec2 p) {
+  return std::abs(p.x - view.centre.x) <= view.half.x && std::abs(p.y - view.centre.y) <= view.half.y;
+}
+
+// Only the part inside the view is seen: an edge beyond it is unknown.
+Box clipped(const Box& b, const Box& view) {
+  float l = std::max(b.left(), view.left()), r = std::min(b.right(), view.right());
+  float d = std::max(b.bottom(), view.bottom()), u = std::min(b.top(), view.top());
+  return {{(l + r) / 2, (d + u) / 2}, {(r - l) / 2, (u - d) / 2}};
+}
+
+std::optional<Box> viewOf(const engine::Game& game, float aspect) {
+  const engine::Object* cam = game.findWithTag(tags::kMainCamera);
+  const engine::Camera* c = cam ? cam->get<engine::Camera>() : nullptr;
+  if (!c) return std::nullopt;
+  return Box{cam->position().xy(), {c->viewSize * aspect, c->viewSize}};
+}
+
+// A solid, switched-on box that is drawn: ground, or a hazard by its tag.
+void addSolidBox(Sight& s, const engine::Object& o) {
+  const auto* box = o.get<engine::BoxCollider>();
+  if (!box || box->isTrigger() || !box->enabled() || !drawn(o)) return;
+  Box b{o.position().xy(), box->size() * 0.5f};
+  if (!b.overlaps(s.view)) return;
+  b = clipped(b, s.view);
+  bool hazard = o.hasTag(tags::kWater) || o.hasTag(tags::kEnemy);
+  (hazard ? s.hazards : s.ground).push_back(b);
+}
+
+void addShot(Sight& s, const std::string& name, engine::Vec2 at) {
+  int gun = gunNumberOf(name.substr(3));  // after "bot"
+  int dir = name.find("Left") != std::string::npos ? -1 : 1;
+  s.botShots.push_back({at, dir, gun == 1 || gun == 5});
+}
+
+void sort(Sight& s, const engine::Object& o) {
+  const std::string& name = o.name();
+  const engine::Vec2 at = o.position().xy();
+  if (o.hasTag(tags::kBot)) {
+    if (!inView(s.view, at)) return;
+    const auto* a = o.get<engine::Animator>();
+    s.bots.push_back({at, a && a->getInteger(anim::kAnim) == anim::kDead});
+  } else if (endsWith(name, "portal(Clone)")) {
+    if (inView(s.view, at)) s.pickups.push_back({at, gunNumberOf(name)});
+  } else if (const auto* sprite = o.get<engine::Sprite>(); sprite && sprite->image == "art/arena/portal.svg") {
+    if (inView(s.view, at)) s.portals.push_back(at);
+  } else if (startsWith(name, "bot") && name.find("bullet") != std::string::npos && endsWith(name, "(Clone)")) {
+    if (inView(s.view, at)) addShot(s, name, at);
+  } else {
+    addSolidBox(s, o);
+  }
+}
+
+// The gun drawn in the hero's hand: the nearest shown gun that no bot holds.
+int gunInHand(const engine::Game& game, engine::Vec2 hero) {
+  int gun = 0;
+  float best = kHandReach;
+  for (const engine::Object* o : game.objects()) {
+    if (!o->shown() || o->removed() || endsWith(o->name(), "(Clone)")) continue;
+    int n = gunNumberOf(o->name());
+    if (!n || o->name().size() != 4 || rootOf(*o).hasTag(tags::kBot)) continue;
+    float d = (o->position().xy() - hero).length();
+    if (d < best) best = d, gun = n;
+  }
+  return gun;
+}
+
+}  // namespace
+
+int gunNumberOf(const std::string& name) {
+  if (name.size() < 4 || !startsWith(name, "gun")) return 0;
+  char c = name[3];
+  return c == '1' || c == '3' || c == '4' || c == '5' || c == '7' ? c - '0' : 0;
+}
+
+Sight look(const engine::Game& game, const SightDef& def) {
+  Sight s;
+  std::optional<Box> view = viewOf(game, def.aspect);
+  if (!view) return s;
+  s.view = *view;
+  if (const engine::Object* h = game.findWithTag(tags::kHero); h && inView(s.view, h->position().xy())) {
+    s.heroShown = true;
+    s.hero = h->position().xy();
+    s.heroFacingRight = h->mirroredX();
+    s.heroGun = gunInHand(game, s.hero);
+  }
+  s.fireButtonShown = game.findShownByName("firebtn") != nullptr;
+  for (const engine::Object* o : game.objects())
+    if (o->shown() && !o->removed()) sort(s, *o);
+  return s;
+}
+
+}  // namespace zubly::sim

@@ -1,0 +1,35 @@
+#include "sim/simulate.h"
+
+#include <chrono>
+#include <ostream>
+
+#include "platform/launch_options.h"
+#include "sim/battle_runner.h"
+
+namespace zubly::sim {
+
+int runSimulation(const engine::LaunchOptions& options, std::ostream& out, std::ostream& err) {
+  if (!isBattleMap(options.simulateMap)) {
+    err << "zubly: no battle map named " << options.simulateMap << "\n";
+    return 2;
+  }
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point started = Clock::now();
+  RunnerDef def;
+  def.map = options.simulateMap;
+  // Without --seed every run differs; the summary names the seed to repeat it.
+  def.seed = options.seed.value_or(static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
+  BattleRunner runner(def);
+  Summary summary;
+  summary.seed = def.seed;
+  for (int n = 1; n <= options.battles; ++n) {
+    BattleResult r = runner.run(n);
+    summary.add(r);
+    out << battleLine(r) << "\n" << std::flush;
+  }
+  summary.wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+  out << summaryLine(summary) << "\n";
+  return 0;
+}
+
+}  // namespace zubly::sim

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "sim/battle_report.h"
+
+using zubly::sim::BattleResult;
+using zubly::sim::Outcome;
+using zubly::sim::Summary;
+
+TEST(Sim, BattleLineReadsBackForEveryOutcome) {
+  const BattleResult cases[] = {
+      {1, Outcome::Win, 36.77, 31, 54, 3, 2},
+      {12, Outcome::Loss, 0.02, 0, 113, 0, 0},
+      {50, Outcome::Open, 300, 7, 0, 1, 1},
+  };
+  for (const BattleResult& r : cases) {
+    const std::string line = zubly::sim::battleLine(r);
+    auto back = zubly::sim::parseBattleLine(line);
+    ASSERT_TRUE(back) << line;
+    EXPECT_EQ(back->number, r.number) << line;
+    EXPECT_EQ(back->outcome, r.outcome) << line;
+    EXPECT_NEAR(back->seconds, r.seconds, 0.005) << line;
+    EXPECT_EQ(back->heroShots, r.heroShots) << line;
+    EXPECT_EQ(back->botShots, r.botShots) << line;
+    EXPECT_EQ(back->pickups, r.pickups) << line;
+    EXPECT_EQ(back->botsKilled, r.botsKilled) << line;
+  }
+  EXPECT_EQ(zubly::sim::battleLine(cases[0]),
+            "battle 1: win after 36.77 s; shots hero 31, bots 54; pickups 3; bots killed 2");
+}
+
+TEST(Sim, MalformedLinesAreNotTakenForBattleLines) {
+  for (const char* line : {
+           "battle 1: draw after 3.00 s; shots hero 1, bots 2; pickups 0; bots killed 0",  // no such outcome
+           "battle 1: win after 3.00 s; shots hero 1, bots 2; pickups 0",                  // cut short
+           "battle 1: win after 3.00 s; shots hero 1, bots 2; pickups 0; bots killed 0 extra",
+           "summary: 1 battles, 1 wins, 0 losses, 0 open; 3.00 s of play in 1.00 s wall clock (3.0x); seed 1",
+       })
+    EXPECT_FALSE(zubly::sim::parseBattleLine(line)) << line;
+}
+
+TEST(Sim, SummaryCountsOutcomesAndTheSpeedOverTheWallClock) {
+  Summary s;
+  s.seed = 18446744073709551615ull;  // the largest seed survives the line
+  s.add({1, Outcome::Win, 40, 0, 0, 0, 2});
+  s.add({2, Outcome::Loss, 20, 0, 0, 0, 0});
+  s.add({3, Outcome::Open, 300, 0, 0, 0, 0});
+  s.add({4, Outcome::Win, 40, 0, 0, 0, 2});
+  s.wallSeconds = 2.0;
+  EXPECT_EQ(s.wins, 2);
+  EXPECT_EQ(s.losses, 1);
+  EXPECT_EQ(s.open, 1);
+  EXPECT_DOUBLE_EQ(s.speedUp(), 200.0);
+  const std::string line = zubly::sim::summaryLine(s);
+  EXPECT_EQ(line,
+            "summary: 4 battles, 2 wins, 1 losses, 1 open; 400.00 s of play in 2.00 s wall clock (200.0x); "
+            "seed 18446744073709551615");
+  auto back = zubly::sim::parseSummaryLine(line);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->battles, 4);
+  EXPECT_EQ(back->wins, 2);
+  EXPECT_EQ(back->losses, 1);
+  EXPECT_EQ(back->open, 1);
+  EXPECT_EQ(back->seed, s.seed);
+  EXPECT_FALSE(zubly::sim::parseSummaryLine("battle 1: win after 3.00 s; shots hero 1, bots 2; pickups 0; bots killed 0"));
+  // No wall time measured: no speed claimed.
+  EXPECT_EQ(Summary{}.speedUp(), 0.0);
+}
