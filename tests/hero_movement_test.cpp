@@ -178,3 +178,16 @@ TEST(Hero, CameraViewSizeFollowsTheHero) {
 }
 
 }  // namespace
+
+// A direction held as the battle begins (before the hero's start-up records
+// the buttons' resting heights) still reads as held, and as released once let go.
+TEST(Hero, ADirectionHeldBeforeStartUpReadsTheRightWayRound) {
+  Arena arena;
+  arena.press(kRight);  // before the first frame
+  arena.activate();
+  arena.frames(30);
+  EXPECT_FLOAT_EQ(arena.body().velocity().x, 3.2f);
+  arena.release(kRight);
+  arena.frames(3);
+  EXPECT_EQ(arena.body().velocity().x, 0.0f);
+}

@@ -5,7 +5,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"
-#include "platform/ui/widgets.h"
+#include "fighters/btnposition.h"
 #include "recording_audio.h"
 #include "weapons/gun1.h"
 #include "weapons/gun3.h"
@@ -197,18 +197,15 @@ TEST(Guns, AGunShownAgainDuringItsCoolDownWaitsForIt) {
   EXPECT_EQ(rig.audio->played.size(), before + 1);
 }
 
-TEST(Guns, ARestingHeightRecordedWhileTheButtonIsHeldStillReadsItRight) {
+TEST(Guns, AGunFirstShownWhileFireIsHeldStillReadsTheButtonRight) {
   GunRig rig;
-  auto& btn = rig.firebtn.add<engine::Button>();
+  rig.firebtn.add<zubly::btnposition>();
   rig.game.frame();
   rig.game.pointerDown(1, rig.firebtn);  // held when the gun first shows up
-  rig.press();
   rig.arm<zubly::gun1>(-1.2f).gun1boom = testClip("gun1boom");
-  EXPECT_TRUE(btn.pressed());
   rig.game.frame();
   EXPECT_EQ(rig.count("shotLeft(Clone)"), 1);  // held: fires
   rig.game.pointerUp(1);
-  rig.release();
   rig.game.frames(60);
   EXPECT_EQ(rig.count("shotLeft(Clone)"), 0);  // released: removed, no new shot
 }

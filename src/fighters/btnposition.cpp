@@ -22,4 +22,14 @@ void btnposition::onPointerUp() {
   }
 }
 
+float btnposition::restingY() const {
+  const engine::Object& o = object();
+  if (presses_ == 0) return o.position().y;
+  // Computed the way Object::position() is, so it equals the height the
+  // button will have once released, to the last bit.
+  engine::Vec3 local = o.localPosition();
+  const engine::Object* parent = o.parent();
+  return parent ? parent->toWorld({local.x, restLocalY_}).y : restLocalY_;
+}
+
 }  // namespace zubly

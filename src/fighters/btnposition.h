@@ -14,6 +14,8 @@ class btnposition : public engine::Behaviour {
 
   void onPointerDown() override;
   void onPointerUp() override;
+  // The world height the button rests at, whether or not it is held now.
+  float restingY() const;
 
  private:
   // Fingers on the button now; each lifts it once more.

@@ -7,6 +7,8 @@ namespace zubly::sim {
 namespace {
 
 constexpr float kSamePlace = 0.8f;  // m: a portal seen again within this is the same one
+constexpr float kWaitBeside = 2.5f; // m from a portal's spot while waiting armed
+constexpr float kTooClose = 1.2f;   // m: a straight shot would start beyond the bot
 
 // Distances to keep from a bot, m: the straight guns shoot from about a
 // metre in front of the hero, the shells land some metres away, the blade
@@ -57,11 +59,19 @@ Goal GoalPicker::pick(const Sight& s, double now) {
   if (!s.heroShown) return {};
   if (auto g = betterPickup(s)) return *g;
   const SeenBot* bot = nearestBot(s);
-  if (s.heroGun == 0 || (!bot && !lastBot_)) {
-    if (auto g = nearestPortal(s.hero)) return *g;
+  if (s.heroGun == 0) {
+    if (auto g = nearestPortal(s.hero, 0)) return *g;
     return {};
   }
   if (bot) return fight(s, *bot);
+  // Armed with no bot about: wait beside a portal (bots come for guns), off
+  // the spot where a worse gun would be pressed into the hero's hand; when
+  // none comes for a while, go and look for them.
+  if (!lastBot_) {
+    if (now - anyBotSeen_ < def_.patience)
+      if (auto g = nearestPortal(s.hero, kWaitBeside)) return *g;
+    return {};
+  }
   Goal g;
   g.explore = false;
   g.at = *lastBot_;
@@ -75,7 +85,7 @@ void GoalPicker::remember(const Sight& s, double now) {
     if (!known) portals_.push_back(p);
   }
   for (const SeenBot& b : s.bots)
-    if (!b.down) lastBot_ = b.at, lastBotTime_ = now;
+    if (!b.down) lastBot_ = b.at, lastBotTime_ = now, anyBotSeen_ = now;
   // A remembered place where nothing is seen any more is forgotten.
   if (lastBot_ && (now - lastBotTime_ > def_.botMemory ||
                    (s.heroShown && std::abs(lastBot_->x - s.hero.x) < 1.0f && s.bots.empty())))
@@ -94,7 +104,7 @@ std::optional<Goal> GoalPicker::betterPickup(const Sight& s) const {
   return g;
 }
 
-std::optional<Goal> GoalPicker::nearestPortal(engine::Vec2 from) const {
+std::optional<Goal> GoalPicker::nearestPortal(engine::Vec2 from, float beside) const {
   const engine::Vec2* best = nullptr;
   for (const engine::Vec2& p : portals_)
     if (!best || (p - from).length() < (*best - from).length()) best = &p;
@@ -103,6 +113,10 @@ std::optional<Goal> GoalPicker::nearestPortal(engine::Vec2 from) const {
   g.explore = false;
   g.at = *best;
   g.closeEnough = 0.05f;
+  if (beside > 0) {
+    g.at.x += from.x < best->x ? -beside : beside;
+    g.closeEnough = 0.5f;
+  }
   return g;
 }
 
@@ -112,9 +126,21 @@ Goal GoalPicker::fight(const Sight& s, const SeenBot& bot) const {
   Goal g;
   g.explore = false;
   g.face = side;
-  // Stand off on this side of the bot, at the gun's distance.
-  g.at = {bot.at.x - side * gapFor(s.heroGun), bot.at.y};
-  g.closeEnough = 1.0f;
+  // Close in to the gun's distance, back off when too close for the shot
+  // to leave the barrel before the bot, otherwise stand and shoot: moving
+  // away would turn the hero's back to the bot.
+  const float gap = gapFor(s.heroGun), dx = std::abs(d.x);
+  g.at = bot.at;
+  if (dx > gap + 1.0f) {
+    g.at.x = bot.at.x - side * gap;
+    g.closeEnough = 0.5f;
+  } else if (s.heroGun != 7 && dx < kTooClose) {
+    g.at.x = bot.at.x - side * (kTooClose + 1.0f);
+    g.closeEnough = 0.2f;
+  } else {
+    g.at.x = s.hero.x;
+    g.closeEnough = 1.0f;
+  }
   const bool facing = (side > 0) == s.heroFacingRight;
   g.fire = s.fireButtonShown && facing && inRange(s, d);
   return g;

@@ -21,6 +21,7 @@ struct Goal {
 
 struct GoalDef {
   double botMemory = 8.0;   // s: how long a bot's last place stays worth a visit
+  double patience = 10.0;   // s of waiting by a portal with no bot in sight before searching
   float levelTolerance = 0.7f;  // m: straight shots hit within this height difference
   float lobTolerance = 1.2f;    // m: shells fall over a wider band
 };
@@ -36,7 +37,8 @@ class GoalPicker {
  private:
   void remember(const Sight& s, double now);
   std::optional<Goal> betterPickup(const Sight& s) const;
-  std::optional<Goal> nearestPortal(engine::Vec2 from) const;
+  // The nearest known portal, or a place `beside` metres to this side of it.
+  std::optional<Goal> nearestPortal(engine::Vec2 from, float beside) const;
   Goal fight(const Sight& s, const SeenBot& bot) const;
   bool inRange(const Sight& s, engine::Vec2 d) const;
 
@@ -44,6 +46,7 @@ class GoalPicker {
   std::vector<engine::Vec2> portals_;
   std::optional<engine::Vec2> lastBot_;
   double lastBotTime_ = 0;
+  double anyBotSeen_ = 0;  // when a bot was last in sight
 };
 
 }  // namespace zubly::sim

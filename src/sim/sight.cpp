@@ -71,7 +71,7 @@ void addShot(Sight& s, const std::string& name, engine::Vec2 at) {
   s.botShots.push_back({at, dir, gun == 1 || gun == 5});
 }
 
-void sort(Sight& s, const engine::Object& o) {
+void classify(Sight& s, const engine::Object& o) {
   const std::string& name = o.name();
   const engine::Vec2 at = o.position().xy();
   if (o.hasTag(tags::kBot)) {
@@ -124,7 +124,7 @@ Sight look(const engine::Game& game, const SightDef& def) {
   }
   s.fireButtonShown = game.findShownByName("firebtn") != nullptr;
   for (const engine::Object* o : game.objects())
-    if (o->shown() && !o->removed()) sort(s, *o);
+    if (o->shown() && !o->removed()) classify(s, *o);
   return s;
 }
 
