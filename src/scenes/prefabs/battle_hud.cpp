@@ -40,9 +40,12 @@ void addClick(engine::Game& game, engine::Object& button) {
 // double-coins button.
 engine::Object& resultPanel(engine::Game& game, const char* name, const char* caption, const char* coins,
                             const char* doubleCaption, BattleHud& hud, bool won) {
+  // The camera replaces the caption in the stored language; this one stands
+  // when no language is stored.
+  const char* fallback = won ? "You won" : "Oops... you died";
   engine::Object& panel = ui::image(game, name, "art/ui/panel.svg", Place{{0, 0}, {640, 480}, Anchor::Center, kPanelLayer});
   Place text{{0, 150}, {560, 90}, Anchor::Center, kPanelLayer};
-  engine::Object& title = ui::label(game, caption, "", 64, text, &panel);
+  engine::Object& title = ui::label(game, caption, fallback, 64, text, &panel);
   ui::image(game, "coinicon", "art/ui/coin.svg", Place{{-70, 30}, {90, 90}, Anchor::Center, kPanelLayer}, &panel);
   engine::Object& amount = ui::label(game, coins, "0", 72, Place{{60, 30}, {200, 100}, Anchor::Center, kPanelLayer}, &panel);
   engine::Object& collect = ui::button(game, "collect", won ? "art/ui/button_green.svg" : "art/ui/button.svg",
