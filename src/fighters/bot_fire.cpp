@@ -1,5 +1,7 @@
 // The bot's firing: eight per-frame chances, one per gun and facing, each
 // firing the gun it carries whether or not the hero is in front of it.
+#include <array>
+
 #include "fighters/bot.h"
 #include "fighters/bot_shots.h"
 #include "platform/audio/audio_source.h"
@@ -9,8 +11,9 @@ namespace zubly {
 
 void bot::fireTests() {
   using Op = void (bot::*)();
-  static constexpr Op kOps[8] = {&bot::gun1fireleft, &bot::gun1fireright, &bot::gun5fireleft, &bot::gun5fireright,
-                                 &bot::gun4fireleft, &bot::gun4fireright, &bot::gun3fireleft, &bot::gun3fireright};
+  static constexpr std::array<Op, 8> kOps = {&bot::gun1fireleft, &bot::gun1fireright, &bot::gun5fireleft,
+                                             &bot::gun5fireright, &bot::gun4fireleft, &bot::gun4fireright,
+                                             &bot::gun3fireleft,  &bot::gun3fireright};
   const auto& shots = botShots();
   for (size_t i = 0; i < shots.size(); ++i) {
     bool win = game().random().oneIn(shots[i].chance, kFireDraw);
