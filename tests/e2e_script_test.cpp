@@ -131,3 +131,63 @@ TEST(EndToEnd, QuitEndsTheRunAndAMissingScriptFails) {
   int status = std::system(cmd.c_str());
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3);
 }
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb pixelAt(const fs::path& png, int x, int y) {
+  SDL_Surface* shot = IMG_Load(png.c_str());
+  if (!shot) return {-1, -1, -1};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(shot);
+  if (!rgba) return {-1, -1, -1};
+  const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + 4 * x;
+  Rgb c{p[0], p[1], p[2]};
+  SDL_FreeSurface(rgba);
+  return c;
+}
+
+bool musicPlayerShown(const nlohmann::json& dump) {
+  for (const auto& o : dump["objects"])
+    if (o["tag"] == "GameController" && o["shown"] == true) return true;
+  return false;
+}
+
+}  // namespace
+
+// The first scene shows the logo on its purple sunburst; releasing the logo
+// leads to the main menu with the music player alive there.
+TEST(EndToEnd, TheLogoShowsThenItsReleaseLeadsToTheMenuWithMusic) {
+  ScriptRun run("logo");
+  run.start("wait 0.5\nscreenshot logo.png\ndump logo.json\ntap logo\nwait 0.1\ndump menu.json\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(nlohmann::json::parse(run.read("logo.json"))["scene"], "logo");
+  // The corners are the background's purple, the letters a warm yellow.
+  for (auto [x, y] : {std::pair{40, 40}, {1240, 680}}) {
+    Rgb c = pixelAt(run.dir / "logo.png", x, y);
+    EXPECT_GT(c.b, c.r + 40) << x << "," << y;
+    EXPECT_GT(c.r, c.g) << x << "," << y;
+  }
+  Rgb letter = pixelAt(run.dir / "logo.png", 500, 420);
+  EXPECT_GT(letter.r, 200);
+  EXPECT_GT(letter.g, 150);
+  EXPECT_LT(letter.b, 120);
+
+  nlohmann::json menu = nlohmann::json::parse(run.read("menu.json"));
+  EXPECT_EQ(menu["scene"], "Scene1");
+  EXPECT_TRUE(musicPlayerShown(menu));
+}
+
+// Nobody touches anything: the menu comes within 4 s, with the music player.
+TEST(EndToEnd, UntouchedTheLogoLeadsToTheMenuWithin4Seconds) {
+  ScriptRun run("untouched");
+  run.start("wait 2.9\ndump before.json\nwait 1.1\ndump after.json\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(nlohmann::json::parse(run.read("before.json"))["scene"], "logo");
+  nlohmann::json after = nlohmann::json::parse(run.read("after.json"));
+  EXPECT_EQ(after["scene"], "Scene1");
+  EXPECT_TRUE(musicPlayerShown(after));
+}
