@@ -31,6 +31,25 @@ void tile(engine::Game& game, engine::Object& parent, const std::string& image, 
   }
 }
 
+// A platform drawn as one slab: a rounded end, as many middle pieces as fit,
+// and the end again turned half round. `size` is the drawn size.
+void slab(engine::Game& game, engine::Object& parent, engine::Vec2 size, float depth) {
+  const float end = std::min(size.y, size.x / 2);  // the end art is square
+  const float middle = size.x - 2 * end;
+  int n = middle > 0 ? std::max(1, static_cast<int>(std::lround(middle / (2 * size.y)))) : 0;
+  float w = n ? middle / static_cast<float>(n) : 0;
+  auto piece = [&](const char* art, float x, float width, bool turned) {
+    engine::Object& t = game.create(parent.name() + "art", &parent);
+    t.setLocalPosition({x, 0, depth - parent.position().z});
+    if (turned) t.setRotation({0, 180, 0});
+    t.add<engine::Sprite>(art, engine::Vec2{width * 1.02f, size.y});  // a hair of overlap hides seams
+  };
+  piece("art/arena/platform_end.svg", -size.x / 2 + end / 2, end, false);
+  for (int i = 0; i < n; ++i)
+    piece("art/arena/platform_mid.svg", -size.x / 2 + end + w * (static_cast<float>(i) + 0.5f), w, false);
+  piece("art/arena/platform_end.svg", size.x / 2 - end / 2, end, true);
+}
+
 engine::Object& placed(engine::Game& game, const std::string& name, const char* tag, engine::Vec2 at, float z = 0) {
   engine::Object& o = game.create(name);
   if (tag) o.setTag(tag);
@@ -59,7 +78,7 @@ engine::Object& makePlatform(engine::Game& game, const Piece& p) {
   if (p.art == "small")
     tile(game, o, "art/arena/platform_small.svg", {p.size.x, p.size.y * 1.6f}, p.size.y * 3.2f, kPlatformDepth);
   else if (p.art != "none")
-    tile(game, o, "art/arena/platform.svg", {p.size.x, p.size.y * 1.6f}, p.size.y * 6.4f, kPlatformDepth);
+    slab(game, o, {p.size.x, p.size.y * 1.6f}, kPlatformDepth);
   return o;
 }
 
