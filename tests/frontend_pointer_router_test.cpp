@@ -202,3 +202,19 @@ TEST(Frontend, TypedTextGoesToTheFocusedField) {
   rig.send(text);
   EXPECT_EQ(field.text(), "Zuбл");
 }
+
+// A button inside a high panel is drawn above a lower object it overlaps, so
+// it takes the touch too, although its own layer is lower.
+TEST(Frontend, APanelsButtonTakesTheTouchItIsDrawnOnTopFor) {
+  engine::Game g;
+  g.log().setEcho(false);
+  engine::Object& panel = uiObject(g, "panel", {0, 0}, {600, 400}, 20);
+  auto& below = button(g, "below", {0, 0}, 5);
+  engine::Object& inner = g.create("inner", &panel);
+  inner.add<engine::UiRect>(engine::Vec2{100, 100});  // layer 0 of its own
+  inner.add<PressProbe>();
+  engine::Canvas canvas;
+  EXPECT_EQ(engine::uiLayer(inner), 20);
+  EXPECT_EQ(engine::PointerRouter::hitTest(g, canvas, {0, 0}), &inner);
+  EXPECT_NE(engine::PointerRouter::hitTest(g, canvas, {0, 0}), &below.object());
+}

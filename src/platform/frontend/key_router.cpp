@@ -16,7 +16,7 @@ Object* KeyRouter::findTarget(const Game& game, const std::string& target) {
   int bestLayer = 0;
   for (Object* o : game.objects()) {
     if (!o->get<BackButton>() || !o->shown() || o->removed()) continue;
-    int layer = o->get<UiRect>() ? o->get<UiRect>()->layer : 0;
+    int layer = uiLayer(*o);
     if (!best || layer >= bestLayer) best = o, bestLayer = layer;
   }
   return best;

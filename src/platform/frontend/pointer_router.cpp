@@ -22,7 +22,9 @@ Object* PointerRouter::hitTest(const Game& game, const Canvas& canvas, Vec2 poin
     const UiRect* rect = o->get<UiRect>();
     if (!rect || o->removed() || !o->shown() || !hasBehaviour(*o)) continue;
     if (!canvas.rectOf(*o).contains(point)) continue;
-    if (!best || rect->layer >= bestLayer) best = o, bestLayer = rect->layer;
+    // The same layer rule as drawing: what is seen on top takes the touch.
+    int layer = uiLayer(*o);
+    if (!best || layer >= bestLayer) best = o, bestLayer = layer;
   }
   return best;
 }

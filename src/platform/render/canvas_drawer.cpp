@@ -32,13 +32,7 @@ TextStyle labelStyle(const TextLabel& l, float scale) {
 }
 }  // namespace
 
-int CanvasDrawer::layerOf(const Object& o) {
-  const UiRect* own = o.get<UiRect>();
-  int layer = own ? own->layer : 0;
-  for (const Object* p = o.parent(); p; p = p->parent())
-    if (const UiRect* r = p->get<UiRect>()) layer = std::max(layer, r->layer);
-  return layer;
-}
+int CanvasDrawer::layerOf(const Object& o) { return uiLayer(o); }
 
 void CanvasDrawer::collect(const Game& game, std::vector<Item>& items) {
   items.clear();

@@ -4,6 +4,14 @@
 
 namespace engine {
 
+int uiLayer(const Object& o) {
+  const UiRect* own = o.get<UiRect>();
+  int layer = own ? own->layer : 0;
+  for (const Object* p = o.parent(); p; p = p->parent())
+    if (const UiRect* r = p->get<UiRect>()) layer = layer > r->layer ? layer : r->layer;
+  return layer;
+}
+
 Vec2 Canvas::anchorPoint(Anchor a) const {
   float hw = width() / 2, hh = height() / 2;
   switch (a) {

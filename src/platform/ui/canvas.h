@@ -24,6 +24,10 @@ class UiRect : public Component {
   int layer = 0;
 };
 
+// The layer a UI object is drawn and touched on: the highest layer on it or
+// any of its parents, so a panel's contents never fall behind the panel.
+int uiLayer(const Object& o);
+
 struct Rect {
   float x, y, w, h;  // centre and size
   bool contains(Vec2 p) const { return p.x >= x - w / 2 && p.x <= x + w / 2 && p.y >= y - h / 2 && p.y <= y + h / 2; }
