@@ -21,7 +21,6 @@ class portal : public engine::Behaviour {
   void onStart() override;
   void onFrame() override;
   void respawngun();
-  int nextKind() const { return check; }
 
  private:
   const engine::ObjectTemplate& templateOf(int kind) const;

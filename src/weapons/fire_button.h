@@ -10,7 +10,6 @@ class FireButtonReader {
  public:
   void record(const engine::ObjectRef& button) { resting_ = restingHeight(button); }
   bool held(const engine::ObjectRef& button) const { return buttonHeld(button, resting_); }
-  float resting() const { return resting_; }
 
  private:
   float resting_ = 0;

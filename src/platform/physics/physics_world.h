@@ -94,7 +94,6 @@ class PhysicsWorld : private b2ContactListener {
   std::vector<Object*> overlapCircleAll(Vec2 center, float radius, uint32_t layerMask,
                                         bool includeTriggers = true) const;
 
-  size_t pendingContacts() const { return events_.size(); }
 
  private:
   void BeginContact(b2Contact* contact) override;
