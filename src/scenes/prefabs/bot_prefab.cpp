@@ -9,6 +9,7 @@
 #include "platform/render/animator.h"
 #include "platform/render/sprite.h"
 #include "scenes/prefabs/shot_prefabs.h"
+#include "scenes/prefabs/fighter_wiring.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/vocabulary.h"
 #include "weapons/botgun7.h"
@@ -111,11 +112,7 @@ void wire(bot& b, const BotPrefabDef& def, const BotParts& parts, engine::Game& 
   b.portal2 = def.portal2;
   b.groundCheck = parts.groundCheck->ref();
   b.plusone = parts.plusone->ref();
-  engine::ObjectRef* guns[5] = {&b.gun1, &b.gun3, &b.gun4, &b.gun5, &b.gun7};
-  for (int i = 0; i < 5; ++i) *guns[i] = parts.guns[i]->ref();
-  engine::ObjectRef* hats[11] = {&b.hat1, &b.hat2, &b.hat3, &b.hat4, &b.hat5, &b.hat6,
-                                 &b.hat7, &b.hat8, &b.hat9, &b.hat10, &b.hat11};
-  for (int i = 0; i < 11; ++i) *hats[i] = parts.hats[i]->ref();
+  wireCarried(b, parts.guns, parts.hats);
   wireShots(b, game);
   const engine::ClipLibrary& clips = game.clips();
   b.gun1boom = clips.get("gun1boom");
@@ -123,11 +120,7 @@ void wire(bot& b, const BotPrefabDef& def, const BotParts& parts, engine::Game& 
   b.gun4boom = clips.get("gun4boom");
   b.boom1 = clips.get("gun5boom1");
   b.boom2 = clips.get("gun5boom2");
-  b.damage = clips.get("damage");
-  b.splash = clips.get("splash");
-  b.dead = clips.get("dead");
-  b.starsound = clips.get("starsound");
-  b.endstarsound = clips.get("endstarsound");
+  wireHitClips(b, clips);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite.h"
+#include "scenes/prefabs/fighter_wiring.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/vocabulary.h"
 
@@ -67,17 +68,9 @@ void wire(hero& h, const HeroPrefabDef& def, const HeroParts& parts, engine::Gam
   h.Cam = def.camera;
   h.waterwool = def.waterwool;
   h.groundCheck = parts.groundCheck->ref();
-  engine::ObjectRef* guns[5] = {&h.gun1, &h.gun3, &h.gun4, &h.gun5, &h.gun7};
-  for (int i = 0; i < 5; ++i) *guns[i] = parts.guns[i]->ref();
-  engine::ObjectRef* hats[11] = {&h.hat1, &h.hat2, &h.hat3, &h.hat4, &h.hat5, &h.hat6,
-                                 &h.hat7, &h.hat8, &h.hat9, &h.hat10, &h.hat11};
-  for (int i = 0; i < 11; ++i) *hats[i] = parts.hats[i]->ref();
+  wireCarried(h, parts.guns, parts.hats);
   const engine::ClipLibrary& clips = game.clips();
-  h.damage = clips.get("damage");
-  h.splash = clips.get("splash");
-  h.dead = clips.get("dead");
-  h.starsound = clips.get("starsound");
-  h.endstarsound = clips.get("endstarsound");
+  wireHitClips(h, clips);
 }
 
 }  // namespace
