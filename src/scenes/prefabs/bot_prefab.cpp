@@ -22,36 +22,10 @@ constexpr const char* kGunNames[5] = {"gun1", "gun3", "gun4", "gun5", "gun7"};
 // Drawn sizes, m: the bots carry the hero's guns and hats at the hero's sizes.
 constexpr engine::Vec2 kGunSizes[5] = {{0.32f, 0.16f}, {0.40f, 0.20f}, {0.40f, 0.20f}, {0.50f, 0.25f}, {0.44f, 0.22f}};
 constexpr float kHatSizes[11] = {0.29f, 0.36f, 0.26f, 0.56f, 0.50f, 0.26f, 0.46f, 0.30f, 0.50f, 0.58f, 0.26f};
-constexpr float kRunFrameSeconds = 0.08f;
 constexpr engine::Vec3 kMarkerAt{0, 0.62f, -0.3f};  // local, above the head (m)
 constexpr float kMarkerSize = 0.42f;                // m
 
 std::string art(const std::string& file) { return "art/" + file + ".svg"; }
-
-void addSprite(engine::Object& o, const std::string& color) {
-  const std::string base = "fighters/bot_" + (color == "green" ? std::string("green") : std::string("red")) + "_";
-  auto& sprite = o.add<engine::Sprite>(art(base + "stand"), tuning::kBotSpriteSize);
-  sprite.sequenceParameter = anim::kAnim;
-  sprite.sequences[anim::kStand] = {{art(base + "stand")}};
-  sprite.sequences[anim::kRun] = {
-      {art(base + "run1"), art(base + "run2"), art(base + "run3"), art(base + "run4")}, kRunFrameSeconds};
-  sprite.sequences[anim::kDead] = {{art(base + "dead")}};
-  o.add<engine::Animator>().setInteger(anim::kAnim, anim::kStand);
-}
-
-void addBody(engine::Object& o, const tuning::LayerSet& layers) {
-  engine::BodyDef body;
-  body.mass = tuning::kBotMass;
-  body.fixedRotation = true;
-  o.add<engine::Body>(body);
-  const float hx = tuning::kBotWidth / 2, hy = tuning::kBotHeight / 2, cut = tuning::kBotCornerCut;
-  engine::ColliderDef def;
-  def.layer = layers.bots;
-  def.friction = tuning::kBotFriction;
-  o.add<engine::PolygonCollider>(
-      std::vector<engine::Vec2>{{-hx + cut, -hy}, {hx - cut, -hy}, {hx, -hy + cut}, {hx, hy}, {-hx, hy}, {-hx, -hy + cut}},
-      def);
-}
 
 engine::Object& hiddenChild(engine::Game& game, engine::Object& parent, const std::string& name,
                             const std::string& image, engine::Vec2 size) {
@@ -131,8 +105,10 @@ BotParts buildBot(engine::Game& game, const BotPrefabDef& def) {
   engine::Object& o = game.create(def.name);
   o.setTag(tags::kBot);
   o.setPosition(def.position);
-  addSprite(o, def.color);
-  addBody(o, layers);
+  addFighterSprite(o, std::string("fighters/bot_") + (def.color == "green" ? "green" : "red") + "_",
+                   tuning::kBotSpriteSize);
+  addFighterBody(o, {tuning::kBotMass, tuning::kBotWidth, tuning::kBotHeight, tuning::kBotCornerCut,
+                     tuning::kBotFriction, layers.bots});
   o.add<engine::AudioSource>();
   parts.object = &o;
   parts.groundCheck = &game.create("groundCheck", &o);

@@ -23,34 +23,8 @@ constexpr engine::Vec2 kGunSizes[5] = {{0.32f, 0.16f}, {0.40f, 0.20f}, {0.40f, 0
 // Drawn sizes of the hats (square art), m: the hats carried higher above the
 // hero's centre are drawn larger so that their brims still reach the head.
 constexpr float kHatSizes[11] = {0.29f, 0.36f, 0.26f, 0.56f, 0.50f, 0.26f, 0.46f, 0.30f, 0.50f, 0.58f, 0.26f};
-constexpr float kRunFrameSeconds = 0.08f;
 
 std::string art(const std::string& file) { return "art/" + file + ".svg"; }
-
-void addSprite(engine::Object& hero) {
-  auto& sprite = hero.add<engine::Sprite>(art("fighters/zubly_stand"), tuning::kHeroSpriteSize);
-  sprite.sequenceParameter = anim::kAnim;
-  sprite.sequences[anim::kStand] = {{art("fighters/zubly_stand")}};
-  sprite.sequences[anim::kRun] = {{art("fighters/zubly_run1"), art("fighters/zubly_run2"),
-                                   art("fighters/zubly_run3"), art("fighters/zubly_run4")},
-                                  kRunFrameSeconds};
-  sprite.sequences[anim::kDead] = {{art("fighters/zubly_dead")}};
-  hero.add<engine::Animator>().setInteger(anim::kAnim, anim::kStand);
-}
-
-void addBody(engine::Object& hero, const tuning::LayerSet& layers) {
-  engine::BodyDef body;
-  body.mass = tuning::kHeroMass;
-  body.fixedRotation = true;
-  hero.add<engine::Body>(body);
-  const float hx = tuning::kHeroWidth / 2, hy = tuning::kHeroHeight / 2, cut = tuning::kHeroCornerCut;
-  engine::ColliderDef def;
-  def.layer = layers.fighters;
-  def.friction = tuning::kHeroFriction;
-  hero.add<engine::PolygonCollider>(
-      std::vector<engine::Vec2>{{-hx + cut, -hy}, {hx - cut, -hy}, {hx, -hy + cut}, {hx, hy}, {-hx, hy}, {-hx, -hy + cut}},
-      def);
-}
 
 engine::Object& carried(engine::Game& game, const std::string& name, const std::string& image, engine::Vec2 size) {
   engine::Object& o = game.create(name);
@@ -86,8 +60,9 @@ HeroParts buildHero(engine::Game& game, const HeroPrefabDef& def) {
   engine::Object& o = game.create("hero");
   o.setTag(tags::kHero);
   o.setPosition(def.position);
-  addSprite(o);
-  addBody(o, layers);
+  addFighterSprite(o, "fighters/zubly_", tuning::kHeroSpriteSize);
+  addFighterBody(o, {tuning::kHeroMass, tuning::kHeroWidth, tuning::kHeroHeight, tuning::kHeroCornerCut,
+                     tuning::kHeroFriction, layers.fighters});
   o.add<engine::AudioSource>();
   parts.object = &o;
   parts.groundCheck = &game.create("groundCheck", &o);

@@ -1,0 +1,42 @@
+#include "scenes/prefabs/fighter_wiring.h"
+
+#include <vector>
+
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/render/animator.h"
+#include "platform/render/sprite.h"
+#include "state/vocabulary.h"
+
+namespace zubly {
+
+namespace {
+constexpr float kRunFrameSeconds = 0.08f;
+std::string art(const std::string& file) { return "art/" + file + ".svg"; }
+}  // namespace
+
+void addFighterSprite(engine::Object& o, const std::string& base, engine::Vec2 size) {
+  auto& sprite = o.add<engine::Sprite>(art(base + "stand"), size);
+  sprite.sequenceParameter = anim::kAnim;
+  sprite.sequences[anim::kStand] = {{art(base + "stand")}};
+  sprite.sequences[anim::kRun] = {
+      {art(base + "run1"), art(base + "run2"), art(base + "run3"), art(base + "run4")}, kRunFrameSeconds};
+  sprite.sequences[anim::kDead] = {{art(base + "dead")}};
+  o.add<engine::Animator>().setInteger(anim::kAnim, anim::kStand);
+}
+
+void addFighterBody(engine::Object& o, const FighterBodyDef& def) {
+  engine::BodyDef body;
+  body.mass = def.mass;
+  body.fixedRotation = true;
+  o.add<engine::Body>(body);
+  const float hx = def.width / 2, hy = def.height / 2, cut = def.cornerCut;
+  engine::ColliderDef collider;
+  collider.layer = def.layer;
+  collider.friction = def.friction;
+  o.add<engine::PolygonCollider>(
+      std::vector<engine::Vec2>{{-hx + cut, -hy}, {hx - cut, -hy}, {hx, -hy + cut}, {hx, hy}, {-hx, hy}, {-hx, -hy + cut}},
+      collider);
+}
+
+}  // namespace zubly
