@@ -1,16 +1,11 @@
 #include "platform/launch_options.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
 
-namespace fs = std::filesystem;
 using engine::LaunchOptions;
 using engine::UsageError;
 
@@ -42,13 +37,6 @@ TEST(LaunchOptions, GoodCommandLines) {
   EXPECT_EQ(o.seed, 18446744073709551615ull);
   EXPECT_EQ(o.frames, 0);
   EXPECT_EQ(o.script, "run.txt");
-
-  auto sim = parse({"--battles", "20", "--simulate", "map1", "--seed", "7"});
-  ASSERT_TRUE(std::holds_alternative<LaunchOptions>(sim)) << std::get<UsageError>(sim).message;
-  const LaunchOptions& s = std::get<LaunchOptions>(sim);
-  EXPECT_EQ(s.simulateMap, "map1");
-  EXPECT_EQ(s.battles, 20);
-  EXPECT_TRUE(s.headless);  // the simulator never opens a window
 }
 
 TEST(LaunchOptions, BadCommandLinesAreUsageErrors) {
@@ -74,11 +62,7 @@ TEST(LaunchOptions, BadCommandLinesAreUsageErrors) {
       {{"--frames", "10x"}, "--frames needs a whole number >= 0"},
       {{"--frames", ""}, "--frames needs a whole number >= 0"},
       {{"--frames"}, "--frames needs a whole number >= 0"},
-      {{"--battles", "5"}, "--battles goes with --simulate"},
-      {{"--simulate", "map1"}, "--simulate needs --battles N"},
-      {{"--simulate", "map1", "--battles", "0"}, "--battles needs a whole number > 0"},
-      {{"--simulate", "map1", "--battles", "-3"}, "--battles needs a whole number > 0"},
-      {{"--simulate", "--battles", "3"}, "--simulate needs a value"},
+      {{"--simulate", "map1"}, "unknown option: --simulate"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::vector<std::string>(c.args.begin(), c.args.end())));
@@ -88,52 +72,41 @@ TEST(LaunchOptions, BadCommandLinesAreUsageErrors) {
   }
 }
 
-namespace {
+TEST(LaunchOptions, AGamesOwnOptionsGetTheirValues) {
+  std::string map;
+  int flags = 0;
+  const engine::ExtraOption extra[] = {
+      {.name = "--map",
+       .takesValue = true,
+       .apply = [&map](const char* v) -> std::string {
+         if (!v) return "--map needs a value";
+         map = v;
+         return "";
+       }},
+      {.name = "--loud", .apply = [&flags](const char* v) -> std::string {
+         EXPECT_EQ(v, nullptr);  // a flag never swallows the next argument
+         ++flags;
+         return "";
+       }},
+  };
+  auto run = [&](std::vector<const char*> args) {
+    args.insert(args.begin(), "zubly");
+    return engine::parseLaunchOptions(static_cast<int>(args.size()), args.data(), extra);
+  };
 
-struct RunResult {
-  int exitCode = -1;
-  std::string stderrText;
-};
+  auto good = run({"--loud", "--map", "m2", "--seed", "3", "--loud"});
+  ASSERT_TRUE(std::holds_alternative<LaunchOptions>(good)) << std::get<UsageError>(good).message;
+  EXPECT_EQ(map, "m2");
+  EXPECT_EQ(flags, 2);
+  EXPECT_EQ(std::get<LaunchOptions>(good).seed, 3u);
 
-// Runs the game binary with arguments (test-controlled, no user input) and
-// collects its exit code and standard error.
-RunResult runGame(const std::string& args, const std::string& errFile) {
-  std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(ZUBLY_BINARY) +
-                        "' " + args + " >/dev/null 2>'" + errFile + "'";
-  RunResult r;
-  int status = std::system(command.c_str());
-  if (status != -1 && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-  if (FILE* f = std::fopen(errFile.c_str(), "rb")) {
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) r.stderrText.append(buf, n);
-    std::fclose(f);
+  // A missing value reaches the option as nullptr, and its message is the usage error.
+  for (std::vector<const char*> args : {std::vector<const char*>{"--map"}, {"--map", "--headless"}}) {
+    auto bad = run(args);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(bad));
+    EXPECT_EQ(std::get<UsageError>(bad).message, "--map needs a value");
   }
-  return r;
-}
-
-class LaunchOptionsBinary : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zubly-launch-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string dir_;
-};
-
-}  // namespace
-
-TEST_F(LaunchOptionsBinary, HeadlessRunEndsNormally) {
-  RunResult r = runGame("--headless --frames 600 --data-dir '" + dir_ + "/data'", dir_ + "/err.txt");
-  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-  EXPECT_TRUE(fs::is_directory(dir_ + "/data"));
-}
-
-TEST_F(LaunchOptionsBinary, BadOptionExitsWithUsage) {
-  RunResult r = runGame("--headless --frames 600 --bogus", dir_ + "/err.txt");
-  EXPECT_EQ(r.exitCode, 2);
-  EXPECT_NE(r.stderrText.find("unknown option: --bogus"), std::string::npos) << r.stderrText;
-  EXPECT_NE(r.stderrText.find(engine::usageText()), std::string::npos) << r.stderrText;
+  auto unknown = run({"--loud", "--quiet"});
+  ASSERT_TRUE(std::holds_alternative<UsageError>(unknown));
+  EXPECT_EQ(std::get<UsageError>(unknown).message, "unknown option: --quiet");
 }

@@ -1,24 +1,9 @@
 #include "platform/launch_options.h"
 
-#include <charconv>
-#include <cstring>
-
 namespace engine {
 
-const char* usageText() {
-  return "usage: zubly [--headless] [--data-dir DIR] [--scene NAME] [--seed N] [--frames N]\n"
-         "             [--script FILE]\n"
-         "       zubly --simulate MAP --battles N [--seed N]\n";
-}
-
-template <class T>
-static bool parseNumber(const char* text, T& out) {
-  const char* end = text + std::strlen(text);
-  auto [p, ec] = std::from_chars(text, end, out);
-  return ec == std::errc() && p == end && p != text;
-}
-
-std::variant<LaunchOptions, UsageError> parseLaunchOptions(int argc, const char* const* argv) {
+std::variant<LaunchOptions, UsageError> parseLaunchOptions(int argc, const char* const* argv,
+                                                           std::span<const ExtraOption> extra) {
   LaunchOptions o;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -32,28 +17,26 @@ std::variant<LaunchOptions, UsageError> parseLaunchOptions(int argc, const char*
     const char* v = nullptr;
     if (arg == "--headless") {
       o.headless = true;
-    } else if (arg == "--data-dir" || arg == "--scene" || arg == "--script" || arg == "--simulate") {
+    } else if (arg == "--data-dir" || arg == "--scene" || arg == "--script") {
       if (!value(v) || !*v) return UsageError{arg + " needs a value"};
-      (arg == "--data-dir" ? o.dataDir : arg == "--scene" ? o.scene : arg == "--script" ? o.script : o.simulateMap) = v;
+      (arg == "--data-dir" ? o.dataDir : arg == "--scene" ? o.scene : o.script) = v;
     } else if (arg == "--seed") {
       uint64_t seed;
-      if (!value(v) || !parseNumber(v, seed)) return UsageError{"--seed needs a whole number"};
+      if (!value(v) || !parseWholeNumber(v, seed)) return UsageError{"--seed needs a whole number"};
       o.seed = seed;
     } else if (arg == "--frames") {
       int64_t n;
-      if (!value(v) || !parseNumber(v, n) || n < 0) return UsageError{"--frames needs a whole number >= 0"};
+      if (!value(v) || !parseWholeNumber(v, n) || n < 0) return UsageError{"--frames needs a whole number >= 0"};
       o.frames = n;
-    } else if (arg == "--battles") {
-      int n;
-      if (!value(v) || !parseNumber(v, n) || n <= 0) return UsageError{"--battles needs a whole number > 0"};
-      o.battles = n;
     } else {
-      return UsageError{"unknown option: " + arg};
+      const ExtraOption* option = nullptr;
+      for (const ExtraOption& e : extra)
+        if (e.name == arg) option = &e;
+      if (!option) return UsageError{"unknown option: " + arg};
+      if (option->takesValue) value(v);
+      if (std::string error = option->apply(v); !error.empty()) return UsageError{error};
     }
   }
-  if (!o.simulateMap.empty() && o.battles == 0) return UsageError{"--simulate needs --battles N"};
-  if (o.simulateMap.empty() && o.battles != 0) return UsageError{"--battles goes with --simulate"};
-  if (!o.simulateMap.empty()) o.headless = true;
   return o;
 }
 

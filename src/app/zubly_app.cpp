@@ -8,13 +8,13 @@
 #include <memory>
 #include <variant>
 
+#include "app/command_line.h"
 #include "app/controls.h"
 #include "app/script_loading.h"
 #include "platform/audio/sdl_mixer_audio.h"
 #include "platform/automation/script_runner.h"
 #include "platform/frontend/sdl_frontend.h"
 #include "platform/game.h"
-#include "platform/launch_options.h"
 #include "platform/main_loop.h"
 #include "platform/services/desktop_services.h"
 #include "scenes/scene_list.h"
@@ -28,7 +28,7 @@ constexpr const char* kAppName = "Zubly";
 constexpr int kExitOk = 0, kExitStartFailed = 1, kExitUsage = 2, kExitScriptFailed = 3;
 
 static int usage(const std::string& message) {
-  std::fprintf(stderr, "zubly: %s\n%s", message.c_str(), engine::usageText());
+  std::fprintf(stderr, "zubly: %s\n%s", message.c_str(), usageText());
   return kExitUsage;
 }
 
@@ -45,11 +45,14 @@ static std::unique_ptr<engine::ScriptRunner> makeRunner(engine::Script script, c
 }
 
 int runApp(int argc, const char* const* argv) {
-  auto parsed = engine::parseLaunchOptions(argc, argv);
+  auto parsed = parseCommandLine(argc, argv);
   if (auto* err = std::get_if<engine::UsageError>(&parsed)) return usage(err->message);
-  const engine::LaunchOptions& opt = std::get<engine::LaunchOptions>(parsed);
+  const CommandLine& command = std::get<CommandLine>(parsed);
+  const engine::LaunchOptions& opt = command.launch;
   // The battle simulator runs headless on its own games, without the loop below.
-  if (!opt.simulateMap.empty()) return sim::runSimulation(opt, std::cout, std::cerr);
+  if (!command.simulateMap.empty())
+    return sim::runSimulation({.map = command.simulateMap, .battles = command.battles, .seed = opt.seed}, std::cout,
+                              std::cerr);
 
   // A bad script fails before any window opens.
   std::optional<engine::Script> script;

@@ -3,20 +3,19 @@
 #include <chrono>
 #include <ostream>
 
-#include "platform/launch_options.h"
 #include "sim/battle_runner.h"
 
 namespace zubly::sim {
 
-int runSimulation(const engine::LaunchOptions& options, std::ostream& out, std::ostream& err) {
-  if (!isBattleMap(options.simulateMap)) {
-    err << "zubly: no battle map named " << options.simulateMap << "\n";
+int runSimulation(const SimulationDef& options, std::ostream& out, std::ostream& err) {
+  if (!isBattleMap(options.map)) {
+    err << "zubly: no battle map named " << options.map << "\n";
     return 2;
   }
   using Clock = std::chrono::steady_clock;
   const Clock::time_point started = Clock::now();
   RunnerDef def;
-  def.map = options.simulateMap;
+  def.map = options.map;
   // Without --seed every run differs; the summary names the seed to repeat it.
   def.seed = options.seed.value_or(static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
   BattleRunner runner(def);

@@ -1,15 +1,20 @@
 #pragma once
 // The battle simulator's command: zubly --simulate MAP --battles N [--seed S].
+#include <cstdint>
 #include <iosfwd>
-
-namespace engine {
-struct LaunchOptions;
-}
+#include <optional>
+#include <string>
 
 namespace zubly::sim {
 
+struct SimulationDef {
+  std::string map;               // a battle map's scene name
+  int battles = 0;               // how many battles to play
+  std::optional<uint64_t> seed;  // empty: seeded from the clock
+};
+
 // Plays the battles, printing one line per battle and a summary to `out`.
-// Returns 0, or 2 (with a message on `err`) when MAP is not a battle map.
-int runSimulation(const engine::LaunchOptions& options, std::ostream& out, std::ostream& err);
+// Returns 0, or 2 (with a message on `err`) when the map is not a battle map.
+int runSimulation(const SimulationDef& def, std::ostream& out, std::ostream& err);
 
 }  // namespace zubly::sim

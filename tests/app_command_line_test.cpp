@@ -1,0 +1,117 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace fs = std::filesystem;
+using engine::UsageError;
+using zubly::CommandLine;
+
+namespace {
+
+std::variant<CommandLine, UsageError> parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "zubly");
+  return zubly::parseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+}  // namespace
+
+TEST(CommandLine, GoodCommandLines) {
+  auto play = parse({"--headless", "--scene", "map3", "--seed", "4"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(play)) << std::get<UsageError>(play).message;
+  const CommandLine& p = std::get<CommandLine>(play);
+  EXPECT_TRUE(p.launch.headless);
+  EXPECT_EQ(p.launch.scene, "map3");
+  EXPECT_EQ(p.launch.seed, 4u);
+  EXPECT_EQ(p.simulateMap, "");
+  EXPECT_EQ(p.battles, 0);
+
+  auto sim = parse({"--battles", "20", "--simulate", "map1", "--seed", "7"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(sim)) << std::get<UsageError>(sim).message;
+  const CommandLine& s = std::get<CommandLine>(sim);
+  EXPECT_EQ(s.simulateMap, "map1");
+  EXPECT_EQ(s.battles, 20);
+  EXPECT_EQ(s.launch.seed, 7u);
+  EXPECT_TRUE(s.launch.headless);  // the simulator never opens a window
+}
+
+TEST(CommandLine, BadCommandLinesAreUsageErrors) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--battles", "5"}, "--battles goes with --simulate"},
+      {{"--simulate", "map1"}, "--simulate needs --battles N"},
+      {{"--simulate", "map1", "--battles", "0"}, "--battles needs a whole number > 0"},
+      {{"--simulate", "map1", "--battles", "-3"}, "--battles needs a whole number > 0"},
+      {{"--simulate", "map1", "--battles"}, "--battles needs a whole number > 0"},
+      {{"--simulate", "--battles", "3"}, "--simulate needs a value"},
+      {{"--simulate", ""}, "--simulate needs a value"},
+      {{"--simulate", "map1", "--battles", "2", "--seed", "x"}, "--seed needs a whole number"},
+      {{"--bogus"}, "unknown option: --bogus"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::vector<std::string>(c.args.begin(), c.args.end())));
+    auto r = parse(c.args);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(r));
+    EXPECT_EQ(std::get<UsageError>(r).message, c.message);
+  }
+}
+
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string stderrText;
+};
+
+// Runs the game binary with arguments (test-controlled, no user input) and
+// collects its exit code and standard error.
+RunResult runGame(const std::string& args, const std::string& errFile) {
+  std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(ZUBLY_BINARY) +
+                        "' " + args + " >/dev/null 2>'" + errFile + "'";
+  RunResult r;
+  int status = std::system(command.c_str());
+  if (status != -1 && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+  if (FILE* f = std::fopen(errFile.c_str(), "rb")) {
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) r.stderrText.append(buf, n);
+    std::fclose(f);
+  }
+  return r;
+}
+
+class CommandLineBinary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "zubly-launch-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string dir_;
+};
+
+}  // namespace
+
+TEST_F(CommandLineBinary, HeadlessRunEndsNormally) {
+  RunResult r = runGame("--headless --frames 600 --data-dir '" + dir_ + "/data'", dir_ + "/err.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  EXPECT_TRUE(fs::is_directory(dir_ + "/data"));
+}
+
+TEST_F(CommandLineBinary, BadOptionExitsWithUsage) {
+  RunResult r = runGame("--headless --frames 600 --bogus", dir_ + "/err.txt");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.stderrText.find("unknown option: --bogus"), std::string::npos) << r.stderrText;
+  EXPECT_NE(r.stderrText.find(zubly::usageText()), std::string::npos) << r.stderrText;
+}
