@@ -5,7 +5,7 @@
 #include "platform/game.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/widgets.h"
-#include "state/save_files.h"
+#include "state/save_access.h"
 #include "state/vocabulary.h"
 
 namespace zubly {
@@ -18,8 +18,7 @@ void camera::setText(const engine::ObjectRef& label, const std::string& text) {
 void camera::onStart() {
   audio = object().get<engine::AudioSource>();
   if (engine::Object* w = who.get()) object().setPosition(w->position());
-  if (auto& folder = game().services().dataFolder)
-    pipka = SaveFiles(folder->path()).readFirstLine(files::kLanguage).value_or("");
+  pipka = storedLanguage(game());
   engine::Random& rnd = game().random();
   auto pick = [&](const captions::Words& words) { return std::string(words[rnd.range(0, 7)]); };
   if (pipka == words::kEnglish) {

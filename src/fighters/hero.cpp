@@ -8,7 +8,7 @@
 #include "platform/physics/body.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite.h"
-#include "state/save_files.h"
+#include "state/save_access.h"
 #include "state/vocabulary.h"
 
 namespace zubly {
@@ -33,9 +33,7 @@ void hero::onStart() {
 // Shows the hat of the number in the hat file; any other value (or no file)
 // shows none and leaves the hats as the scene has them.
 void hero::wearHat() {
-  const auto& folder = game().services().dataFolder;
-  if (!folder) return;
-  std::optional<int32_t> number = SaveFiles(folder->path()).readInt(files::kHat);
+  std::optional<int32_t> number = saveFilesOf(game()).readInt(files::kHat);
   if (!number) return;
   coin = *number;
   if (coin < 1 || coin > 11) return;

@@ -10,7 +10,7 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/widgets.h"
-#include "state/save_files.h"
+#include "state/save_access.h"
 #include "state/vocabulary.h"
 #include "ui/btnquit.h"
 #include "ui/gotoscene.h"
@@ -32,14 +32,9 @@ struct Captions {
   const char* quit = "Quit";
 };
 
-std::optional<std::string> readWord(const engine::Game& game, const char* file) {
-  if (!game.services().dataFolder) return std::nullopt;
-  return SaveFiles(game.services().dataFolder->path()).readFirstLine(file);
-}
-
 // English unless the stored language is Russian.
 Captions captionsFor(const engine::Game& game) {
-  if (readWord(game, files::kLanguage) == std::string(words::kRussian)) return {"Zubly", "Назад", "Выход"};
+  if (storedLanguage(game) == words::kRussian) return {"Zubly", "Назад", "Выход"};
   return {};
 }
 
@@ -48,9 +43,9 @@ void startMusic(engine::Game& game) {
   engine::Object* player = game.findWithTag(tags::kGameController);
   soundforever* music = player ? player->get<soundforever>() : nullptr;
   if (!music) return;
-  bool stored = game.services().dataFolder &&
-                SaveFiles(game.services().dataFolder->path()).exists(files::kMusic);
-  if (!stored || readWord(game, files::kMusic) == std::string(words::kOn)) music->StartMusic();
+  const SaveFiles saves = saveFilesOf(game);
+  if (!saves.exists(files::kMusic) || saves.readFirstLine(files::kMusic) == std::string(words::kOn))
+    music->StartMusic();
 }
 
 engine::Object& makeButton(engine::Game& game, const char* name, float x, const char* caption) {
