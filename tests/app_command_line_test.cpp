@@ -6,9 +6,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "platform/services/folder_lock.h"
 
 namespace fs = std::filesystem;
 using engine::UsageError;
@@ -114,4 +117,24 @@ TEST_F(CommandLineBinary, BadOptionExitsWithUsage) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.stderrText.find("unknown option: --bogus"), std::string::npos) << r.stderrText;
   EXPECT_NE(r.stderrText.find(zubly::usageText()), std::string::npos) << r.stderrText;
+}
+
+// A second game on a data folder that a running game owns says so and
+// exits before it writes anything; the owner's leftovers are its own to clear.
+TEST_F(CommandLineBinary, ASecondGameOnTheSameDataFolderExits) {
+  const std::string data = dir_ + "/data";
+  fs::create_directories(data);
+  std::ofstream(data + "/mon.txt.tmp.k1ll3d") << "85";
+  {
+    auto owner = engine::FolderLock::acquire(data);
+    ASSERT_TRUE(owner);
+    RunResult r = runGame("--headless --frames 60 --data-dir '" + data + "'", dir_ + "/err.txt");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.stderrText.find("the data folder " + data + " is in use by another running game"), std::string::npos)
+        << r.stderrText;
+    EXPECT_TRUE(fs::exists(data + "/mon.txt.tmp.k1ll3d"));
+  }
+  RunResult r = runGame("--headless --frames 60 --data-dir '" + data + "'", dir_ + "/err.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+  EXPECT_FALSE(fs::exists(data + "/mon.txt.tmp.k1ll3d")) << "a dead writer's temporary is cleared";
 }

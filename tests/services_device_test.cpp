@@ -68,18 +68,19 @@ TEST_F(ServicesDevice, PreferencesSurviveANewInstance) {
   EXPECT_EQ(reopened.getInt("coin"), 300);
   EXPECT_EQ(reopened.getInt("low"), -2147483647 - 1);
   EXPECT_EQ(engine::readWholeFile(path), "coin=300\nlow=-2147483648\n");
-  EXPECT_FALSE(fs::exists(engine::temporaryPathFor(path)));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary left";
 }
 
 TEST_F(ServicesDevice, PreferenceRewriteIsAtomicAndIgnoresADeadWritersLeftover) {
   const std::string path = dir_ + "/preferences.txt";
   engine::FilePreferenceStore store(path);
   store.setInt("coin", 200);
-  ASSERT_TRUE(engine::writeTemporaryFor(path, "coin=9"));  // never committed
+  auto leftover = engine::writeTemporaryFor(path, "coin=9");  // never committed
+  ASSERT_TRUE(leftover);
   EXPECT_EQ(engine::FilePreferenceStore(path).getInt("coin"), 200);
   store.setInt("coin", 250);
   EXPECT_EQ(engine::FilePreferenceStore(path).getInt("coin"), 250);
-  EXPECT_FALSE(fs::exists(engine::temporaryPathFor(path)));
+  EXPECT_TRUE(fs::exists(*leftover)) << "another writer's temporary is never taken over";
 }
 
 TEST_F(ServicesDevice, PreferenceJunkLinesAreIgnored) {

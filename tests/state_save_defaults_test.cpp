@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/file_size_limit.h"
+#include "platform/log.h"
 #include "platform/services/files.h"
 #include "state/save_defaults.h"
 
@@ -30,8 +33,8 @@ class SaveFilesDefaults : public ::testing::Test {
     auto content = engine::readWholeFile(dir_ + file);
     return content ? *content : "<absent>";
   }
-  std::vector<std::string> writeDefaults() {
-    auto written = zubly::writeAbsentDefaults(SaveFiles(dir_), "ru", 5300);
+  std::vector<std::string> writeDefaults(engine::Log* log = nullptr) {
+    auto written = zubly::writeAbsentDefaults(SaveFiles(dir_), "ru", 5300, log);
     return {written.begin(), written.end()};
   }
 
@@ -74,12 +77,40 @@ TEST_F(SaveFilesDefaults, PresentFilesAreNeverRewrittenWhateverTheyHold) {
 }
 
 TEST_F(SaveFilesDefaults, FailedWriteIsLeftOutAndTheRestGoOn) {
-  fs::create_directory(engine::temporaryPathFor(dir_ + files::kLanguage));
-  auto written = writeDefaults();
-  EXPECT_EQ(written.size(), 7u);
-  EXPECT_EQ(std::count(written.begin(), written.end(), "/yaz.txt"), 0);
-  EXPECT_FALSE(SaveFiles(dir_).exists(files::kLanguage));
+  std::vector<std::string> written;
+  {
+    FileSizeLimit fullDisk(2);  // "1000", "5300" and "Zubly" do not fit
+    written = writeDefaults();
+  }
+  EXPECT_EQ(written, (std::vector<std::string>{"/toggle.txt", "/yaz.txt", "/uro.txt", "/dop.txt", "/hat.txt"}));
+  EXPECT_FALSE(SaveFiles(dir_).exists(files::kCoins));
   EXPECT_EQ(bytesOf(files::kHat), "1");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 5);  // no temporaries
+}
+
+// A save on a drive that is not mounted, a FIFO, a device or a folder at a
+// save file's name is never replaced by a default; the readers use the
+// default in memory, and the log says so once per name.
+TEST_F(SaveFilesDefaults, WhatIsNoRegularFileIsLeftInPlaceAndLogged) {
+  fs::create_symlink("/nonexistent/drive/mon.txt", dir_ + files::kCoins);
+  ASSERT_EQ(::mkfifo((dir_ + files::kLanguage).c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", dir_ + files::kRank);
+  fs::create_directory(dir_ + files::kHat);
+  engine::Log log;
+  log.setEcho(false);
+  EXPECT_EQ(writeDefaults(&log), (std::vector<std::string>{"/toggle.txt", "/led.txt", "/dop.txt", "/ima.txt"}));
+  EXPECT_TRUE(fs::is_symlink(dir_ + files::kCoins));
+  EXPECT_TRUE(fs::is_fifo(dir_ + files::kLanguage));
+  EXPECT_TRUE(fs::is_symlink(dir_ + files::kRank));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_TRUE(fs::is_directory(dir_ + files::kHat));
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                             "save file /mon.txt is not a regular file; its default is used for this run",
+                             "save file /yaz.txt is not a regular file; its default is used for this run",
+                             "save file /uro.txt is not a regular file; its default is used for this run",
+                             "save file /hat.txt is not a regular file; its default is used for this run",
+                         }));
+  EXPECT_EQ(SaveFiles(dir_).readIntOr(files::kCoins, zubly::defaults::kCoins), 1000);
 }
 
 TEST(SaveFiles, DefaultLanguageFollowsTheMostPreferredSystemLanguage) {

@@ -1,13 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
 
+#include "support/file_size_limit.h"
 #include "platform/services/files.h"
 #include "state/save_files.h"
 
@@ -35,9 +40,15 @@ class SaveFilesTest : public ::testing::Test {
     return content ? *content : "<absent>";
   }
 
+  size_t entries() const {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+  }
+
   std::string dir_;
   SaveFiles saves() { return SaveFiles(dir_); }
 };
+
+const std::string kLongest(zubly::kMaxSaveValueBytes, 'x');
 
 }  // namespace
 
@@ -57,6 +68,13 @@ TEST_F(SaveFilesTest, FirstLineStopsAtAnyLineEnd) {
       {"\nsecond", ""},  // an empty first line is an empty text, not no value
       {"Зубли\n", "Зубли"},
       {"", std::nullopt},  // an empty file yields no value at all
+      // A first line longer than a save value can be reads as no value.
+      {kLongest, kLongest},
+      {kLongest + "\n", kLongest},
+      {kLongest + "\r\nrest", kLongest},
+      {kLongest + "x", std::nullopt},
+      {kLongest + "x\n", std::nullopt},
+      {"en\n" + kLongest + kLongest, "en"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.bytes));
@@ -143,32 +161,104 @@ TEST_F(SaveFilesTest, WriteLeavesExactlyTheNewValue) {
   EXPECT_EQ(bytesOf(files::kNickname), "Зубли");
   ASSERT_TRUE(saves().replace(files::kNickname, std::string()));
   EXPECT_EQ(bytesOf(files::kNickname), "");
-  EXPECT_FALSE(fs::exists(engine::temporaryPathFor(dir_ + files::kNickname)));
+  EXPECT_EQ(entries(), 2u) << "no temporary is left behind";
 }
 
 TEST_F(SaveFilesTest, WriterDyingBeforeTheRenameLeavesTheOldValue) {
   const std::string path = dir_ + files::kCoins;
   ASSERT_TRUE(saves().replace(files::kCoins, 1000));
   // A writer that died after writing part of its temporary file.
-  std::ofstream(engine::temporaryPathFor(path), std::ios::binary) << "8";
+  std::ofstream(path + ".tmp.a1B2c3", std::ios::binary) << "8";
   EXPECT_EQ(saves().readInt(files::kCoins), 1000);
   // The same, with the whole new content flushed but never committed.
-  ASSERT_TRUE(engine::writeTemporaryFor(path, "850"));
+  auto temporary = engine::writeTemporaryFor(path, "850");
+  ASSERT_TRUE(temporary);
   EXPECT_EQ(saves().readInt(files::kCoins), 1000);
   EXPECT_EQ(bytesOf(files::kCoins), "1000");
-  // The leftover neither blocks the next write nor leaks into it.
+  // The leftovers neither block the next write nor leak into it, and the
+  // folder's owner clears them away.
   ASSERT_TRUE(saves().replace(files::kCoins, 42));
   EXPECT_EQ(bytesOf(files::kCoins), "42");
-  EXPECT_FALSE(fs::exists(engine::temporaryPathFor(path)));
+  EXPECT_EQ(engine::removeLeftTemporaries(dir_), 2);
+  EXPECT_FALSE(fs::exists(*temporary));
+  EXPECT_EQ(entries(), 1u);
 }
 
 TEST_F(SaveFilesTest, FailedWriteKeepsTheOldValueAndSaysSo) {
   ASSERT_TRUE(saves().replace(files::kCoins, 1000));
-  // Something that cannot be replaced by a file stands where the temporary goes.
-  fs::create_directory(engine::temporaryPathFor(dir_ + files::kCoins));
-  EXPECT_FALSE(saves().replace(files::kCoins, 5));
-  EXPECT_EQ(saves().addCoins(300), 1000);  // the balance the file still holds
+  {
+    FileSizeLimit fullDisk(2);  // "5" fits, "1300" does not
+    EXPECT_TRUE(saves().replace(files::kRank, 5));
+    EXPECT_FALSE(saves().replace(files::kCoins, 1300));
+    EXPECT_EQ(saves().addCoins(300), 1000);  // the balance the file still holds
+  }
   EXPECT_EQ(bytesOf(files::kCoins), "1000");
+  EXPECT_EQ(bytesOf(files::kRank), "5");
+  EXPECT_EQ(entries(), 2u) << "the failed temporaries are gone";
+}
+
+// Only the game's own regular files are ever read or replaced: whatever else
+// stands at a save file's name reads as no value and stays as it is.
+TEST_F(SaveFilesTest, AnythingButARegularFileReadsAsNothingAndIsNeverReplaced) {
+  const std::string elsewhere = dir_ + "/elsewhere.txt";
+  std::ofstream(elsewhere) << "777";
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> plant;
+    std::optional<int32_t> reads;
+  };
+  const Case cases[] = {
+      {"a folder", [](const std::string& p) { fs::create_directory(p); }, std::nullopt},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, std::nullopt},
+      {"a link that leads nowhere", [](const std::string& p) { fs::create_symlink("/nonexistent/mon.txt", p); },
+       std::nullopt},
+      {"a link to a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, std::nullopt},
+      {"a link to a file", [&](const std::string& p) { fs::create_symlink(elsewhere, p); }, 777},
+  };
+  const std::string path = dir_ + files::kCoins;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(path);
+    c.plant(path);
+    const auto kind = fs::symlink_status(path).type();
+    EXPECT_EQ(saves().readInt(files::kCoins), c.reads);  // never blocks on the FIFO
+    EXPECT_FALSE(saves().replace(files::kCoins, 5));
+    EXPECT_EQ(saves().addCoins(100), c.reads.value_or(zubly::defaults::kCoins));
+    EXPECT_EQ(fs::symlink_status(path).type(), kind) << "still what it was";
+  }
+  EXPECT_EQ(bytesOf("/elsewhere.txt"), "777");
+}
+
+// A link planted where a writer once put its temporary (the name is now
+// unique per write and created exclusively) is never written through.
+TEST_F(SaveFilesTest, ALinkAtATemporaryNameIsNeverFollowed) {
+  const std::string victim = dir_ + "/victim.txt";
+  std::ofstream(victim) << "precious";
+  const std::string path = dir_ + files::kCoins;
+  for (const std::string& name : {path + ".tmp", path + ".tmp.XXXXXX", path + "~", dir_ + "/.mon.txt.swp"})
+    fs::create_symlink(victim, name);
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(saves().replace(files::kCoins, i));
+  EXPECT_EQ(bytesOf("/victim.txt"), "precious");
+  EXPECT_EQ(saves().readInt(files::kCoins), 19);
+  EXPECT_TRUE(fs::is_symlink(path + ".tmp")) << "left as it was";
+}
+
+// A save value is a few bytes: a huge file costs a bounded read, whatever its
+// size (sparse here, so the test costs no disk).
+TEST_F(SaveFilesTest, AHugeFileIsReadOnlyAsFarAsASaveValueGoes) {
+  constexpr off_t kThreeGigabytes = off_t{3} << 30;
+  auto makeHuge = [&](const char* file, const std::string& head) {
+    int fd = ::open((dir_ + file).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, head.data(), head.size()), static_cast<ssize_t>(head.size()));
+    ASSERT_EQ(::ftruncate(fd, kThreeGigabytes), 0);
+    ::close(fd);
+  };
+  makeHuge(files::kLanguage, "en\n");
+  makeHuge(files::kCoins, "");  // no line end anywhere near the start
+  EXPECT_EQ(saves().readFirstLine(files::kLanguage), "en");
+  EXPECT_EQ(saves().readInt(files::kCoins), std::nullopt);
+  EXPECT_EQ(saves().readIntOr(files::kCoins, 1000), 1000);
 }
 
 TEST_F(SaveFilesTest, AddCoinsIsReadAddWriteAndSaturates) {

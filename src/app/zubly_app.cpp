@@ -10,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/controls.h"
+#include "app/data_folder_claim.h"
 #include "app/script_loading.h"
 #include "platform/audio/sdl_mixer_audio.h"
 #include "platform/automation/script_runner.h"
@@ -58,6 +59,13 @@ int runApp(int argc, const char* const* argv) {
   std::optional<engine::Script> script;
   if (!opt.script.empty() && !(script = loadScript(opt.script))) return kExitScriptFailed;
 
+  // So does a second game on the same data folder: it would write the same saves.
+  ClaimedDataFolder data = claimDataFolder(opt.dataDir, kOrganisation, kAppName);
+  if (!data.error.empty()) {
+    std::fprintf(stderr, "zubly: cannot start: %s\n", data.error.c_str());
+    return kExitStartFailed;
+  }
+
   std::string error;
   auto frontend = engine::SdlFrontend::open(
       {.headless = opt.headless, .title = kAppName, .assetDir = ZUBLY_ASSET_DIR, .controls = gameControls()}, error);
@@ -66,13 +74,11 @@ int runApp(int argc, const char* const* argv) {
     return kExitStartFailed;
   }
 
-  auto folder = opt.dataDir.empty() ? engine::prefPathDataFolder(kOrganisation, kAppName)
-                                    : std::make_shared<engine::FixedDataFolder>(opt.dataDir);
   uint64_t seed = opt.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::unique_ptr<engine::AudioBackend> audio;
   if (!opt.headless) audio = engine::openDeviceAudio();
-  engine::Game game(engine::desktopServices(folder), seed, std::move(audio));
+  engine::Game game(engine::desktopServices(data.folder), seed, std::move(audio));
   addGameSounds(game.clips());  // every sound is synthesised once, here
   registerScenes(game);
 

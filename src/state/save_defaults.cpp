@@ -2,6 +2,9 @@
 
 #include <cctype>
 
+#include "platform/log.h"
+#include "platform/services/files.h"
+
 namespace zubly {
 
 const char* defaultLanguageCode(const std::vector<std::string>& preferredLanguages) {
@@ -15,7 +18,7 @@ const char* defaultLanguageCode(const std::vector<std::string>& preferredLanguag
 }
 
 std::vector<const char*> writeAbsentDefaults(const SaveFiles& saves, const std::string& languageCode,
-                                             int32_t ratingBase) {
+                                             int32_t ratingBase, engine::Log* log) {
   const std::pair<const char*, std::string> table[] = {
       {files::kCoins, std::to_string(defaults::kCoins)},
       {files::kMusic, defaults::kMusic},
@@ -27,8 +30,15 @@ std::vector<const char*> writeAbsentDefaults(const SaveFiles& saves, const std::
       {files::kHat, std::to_string(defaults::kHat)},
   };
   std::vector<const char*> written;
-  for (const auto& [file, value] : table)
-    if (!saves.exists(file) && saves.replace(file, value)) written.push_back(file);
+  if (!saves.hasFolder()) return written;
+  for (const auto& [file, value] : table) {
+    if (saves.exists(file)) continue;
+    if (!engine::nothingAt(saves.pathOf(file))) {
+      if (log) log->write("save file " + std::string(file) + " is not a regular file; its default is used for this run");
+      continue;
+    }
+    if (saves.replace(file, value)) written.push_back(file);
+  }
   return written;
 }
 

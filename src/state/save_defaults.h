@@ -1,12 +1,18 @@
 #pragma once
 // The defaults of the eight save files, written on the menu's start-up for
 // the files that are absent. A present file is never rewritten, whatever it
-// holds.
+// holds; nor is anything else that stands at a save file's name (a folder, a
+// FIFO, a device, a link that leads nowhere, say to an unmounted drive): the
+// readers then use the default in memory.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "state/save_files.h"
+
+namespace engine {
+class Log;
+}
 
 namespace zubly {
 
@@ -19,8 +25,9 @@ const char* defaultLanguageCode(const std::vector<std::string>& preferredLanguag
 // coins, music, language, rank, rating, hat advertisement, nickname, hat.
 // `languageCode` and `ratingBase` are the defaults of the language and rating
 // files. Returns the files written, in that order; a file whose write failed
-// is left out and the others are still written.
+// is left out and the others are still written. A name held by something
+// that is no regular file gets one line in `log`, when given.
 std::vector<const char*> writeAbsentDefaults(const SaveFiles& saves, const std::string& languageCode,
-                                             int32_t ratingBase);
+                                             int32_t ratingBase, engine::Log* log = nullptr);
 
 }  // namespace zubly

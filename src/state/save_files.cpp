@@ -12,10 +12,22 @@ bool SaveFiles::exists(const char* file) const { return hasFolder() && engine::f
 
 std::optional<std::string> SaveFiles::readFirstLine(const char* file) const {
   if (!hasFolder()) return std::nullopt;
-  auto content = engine::readWholeFile(pathOf(file));
-  if (!content || content->empty()) return std::nullopt;
-  size_t end = content->find_first_of("\r\n");
-  return end == std::string::npos ? *content : content->substr(0, end);
+  // One byte past the limit tells a value that is too long from one that
+  // fits; a line end there still ends a value that fits.
+  auto content = engine::readFilePrefix(pathOf(file), kMaxSaveValueBytes + 1);
+  if (!content) return std::nullopt;
+  return firstLineOf(*content);
+}
+
+std::optional<std::string> firstLineOf(const std::string& bytes) {
+  if (bytes.empty()) return std::nullopt;
+  size_t end = bytes.find_first_of("\r\n");
+  if (end == std::string::npos) {
+    if (bytes.size() > kMaxSaveValueBytes) return std::nullopt;
+    return bytes;
+  }
+  if (end > kMaxSaveValueBytes) return std::nullopt;
+  return bytes.substr(0, end);
 }
 
 std::optional<int32_t> parseInt32(const std::string& text) {

@@ -2,6 +2,7 @@
 // The eight one-line save files in the persistent data folder and the four
 // operations every reader and writer uses. Each call opens and closes its
 // file; nothing is cached between calls.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +40,11 @@ inline constexpr const char* kOn = "on";
 inline constexpr const char* kOff = "off";
 }  // namespace words
 
+// The longest first line a save file may hold; a save value is a few bytes
+// and a nickname a few dozen. Reading never takes more than this (and one
+// line end) from a file, so a huge file costs nothing.
+inline constexpr size_t kMaxSaveValueBytes = 4096;
+
 class SaveFiles {
  public:
   // `folder` without a trailing slash. An empty folder means there is no data
@@ -50,7 +56,8 @@ class SaveFiles {
   bool hasFolder() const { return !folder_.empty(); }
   bool exists(const char* file) const;
   // Up to the first line end (LF, CR or CRLF) or the end of the file; an
-  // empty (or unreadable) file yields no value.
+  // empty or unreadable file, anything but a regular file, and a first line
+  // longer than kMaxSaveValueBytes yield no value.
   std::optional<std::string> readFirstLine(const char* file) const;
   // The first line as a 32-bit signed decimal integer, white space around it
   // and one sign allowed; nothing when it is no such number.
@@ -58,7 +65,8 @@ class SaveFiles {
   // readInt, or `fallback` when the file is absent, empty or not a number.
   int32_t readIntOr(const char* file, int32_t fallback) const;
   // Replaces the whole content with the value, no line end. Atomic: a crash
-  // leaves the old or the new value. Returns whether it was written.
+  // leaves the old or the new value. Only a regular file, or nothing, is
+  // replaced (engine::replaceFileAtomically). Returns whether it was written.
   bool replace(const char* file, const std::string& value) const;
   bool replace(const char* file, int64_t value) const { return replace(file, std::to_string(value)); }
 
@@ -72,6 +80,10 @@ class SaveFiles {
   std::string folder_;
 };
 
+// The value a save file's first bytes hold: up to the first line end (LF,
+// CR or CRLF), or all of them when there is none; no value when they are
+// empty or hold no line end within kMaxSaveValueBytes.
+std::optional<std::string> firstLineOf(const std::string& bytes);
 // Parses a whole decimal integer with optional surrounding white space and
 // one leading sign; nothing if the text is anything else or out of range.
 std::optional<int32_t> parseInt32(const std::string& text);

@@ -1,14 +1,14 @@
 #include "platform/render/renderer.h"
 
-#include <SDL_image.h>
-
 #include "platform/game.h"
 #include "platform/render/canvas_drawer.h"
+#include "platform/render/png_encoder.h"
 #include "platform/render/sprite_drawer.h"
 #include "platform/render/text_renderer.h"
 #include "platform/render/texture_cache.h"
 #include "platform/render/widget_drawer.h"
 #include "platform/render/world_drawer.h"
+#include "platform/services/files.h"
 
 namespace engine {
 
@@ -49,11 +49,21 @@ bool Renderer::screenshot(Game& game, const Canvas& canvas, const std::string& p
   if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
   if (!shot) return false;
-  bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
-            IMG_SavePNG(shot, pngPath.c_str()) == 0;
-  if (!ok) game.log().write("screenshot failed: " + pngPath + ": " + SDL_GetError());
+  std::optional<std::string> png;
+  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0)
+    png = encodePng(shot);
   SDL_FreeSurface(shot);
-  return ok;
+  if (!png) {
+    game.log().write("screenshot failed: " + pngPath + ": " + SDL_GetError());
+    return false;
+  }
+  // Written like every other file of the game: only over a regular file,
+  // atomically, and a failed write (a full disk) is a failed screenshot.
+  if (!replaceFileAtomically(pngPath, *png)) {
+    game.log().write("screenshot failed: " + pngPath + ": cannot write a file there");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -110,9 +110,12 @@ HttpResponse CurlHttpClient::get(const HttpRequest& request) {
 
 FilePreferenceStore::FilePreferenceStore(std::string path) : path_(std::move(path)) { load(); }
 
+// The store holds a handful of keys; a larger file is not one of ours.
+constexpr size_t kMaxPreferenceBytes = 64 * 1024;
+
 void FilePreferenceStore::load() {
   if (path_.empty()) return;
-  auto content = readWholeFile(path_);
+  auto content = readWholeFile(path_, kMaxPreferenceBytes);
   if (!content) return;
   std::istringstream in(*content);
   std::string line;

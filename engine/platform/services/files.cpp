@@ -1,31 +1,35 @@
 #include "platform/services/files.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+#include <vector>
 
 namespace engine {
 
-bool fileExists(const std::string& path) {
+namespace {
+
+// A temporary is the target's name, this infix and six characters that
+// mkstemp picks.
+constexpr const char* kTemporaryInfix = ".tmp.";
+constexpr size_t kTemporaryInfixLength = 5;
+constexpr size_t kTemporaryUniqueLength = 6;
+constexpr size_t kReadChunkBytes = 64 * 1024;
+
+bool isRegular(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-  if (!fileExists(path)) return std::nullopt;  // a folder opens but reads nothing
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-static bool writeAll(int fd, const std::string& content) {
+bool writeAll(int fd, const std::string& content) {
   const char* p = content.data();
   size_t left = content.size();
   while (left > 0) {
@@ -38,33 +42,89 @@ static bool writeAll(int fd, const std::string& content) {
   return true;
 }
 
-std::string temporaryPathFor(const std::string& path) { return path + ".tmp"; }
-
-bool writeTemporaryFor(const std::string& path, const std::string& content) {
-  std::string tmp = temporaryPathFor(path);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok) std::remove(tmp.c_str());
-  return ok;
+std::string folderOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // Makes a finished rename durable; a failure here still leaves the old or
 // the new content, so it is not an error.
-static void syncFolderOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void syncFolderOf(const std::string& path) {
+  int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
-bool commitTemporaryFor(const std::string& path) {
-  std::string tmp = temporaryPathFor(path);
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
+}  // namespace
+
+bool fileExists(const std::string& path) { return isRegular(path); }
+
+bool nothingAt(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+bool newOrRegularFile(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  return S_ISREG(st.st_mode);
+}
+
+std::optional<std::string> readFilePrefix(const std::string& path, size_t maxBytes) {
+  // Checked before opening, so a device is never opened at all, and again on
+  // the open file in case the name changed in between. O_NONBLOCK keeps a
+  // FIFO from waiting for a writer.
+  if (!isRegular(path)) return std::nullopt;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string out;
+  out.reserve(std::min(maxBytes, static_cast<size_t>(std::max<off_t>(st.st_size, 0))));
+  std::vector<char> chunk(std::min(maxBytes, kReadChunkBytes));
+  bool ok = true;
+  while (out.size() < maxBytes) {
+    ssize_t n = ::read(fd, chunk.data(), std::min(chunk.size(), maxBytes - out.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    out.append(chunk.data(), static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  return out;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path, size_t maxBytes) {
+  if (maxBytes == SIZE_MAX) --maxBytes;
+  auto content = readFilePrefix(path, maxBytes + 1);  // one more byte tells a file that is too long
+  if (content && content->size() > maxBytes) return std::nullopt;
+  return content;
+}
+
+std::optional<std::string> writeTemporaryFor(const std::string& path, const std::string& content) {
+  if (path.empty()) return std::nullopt;
+  std::string name = path + kTemporaryInfix + std::string(kTemporaryUniqueLength, 'X');
+  // mkostemp creates with O_EXCL (mode 0600): an existing file or link of
+  // that name makes it try another, and nothing is ever opened through a link.
+  int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok) {
+    ::unlink(name.c_str());
+    return std::nullopt;
+  }
+  return name;
+}
+
+bool commitTemporary(const std::string& temporary, const std::string& path) {
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    ::unlink(temporary.c_str());
     return false;
   }
   syncFolderOf(path);
@@ -72,8 +132,32 @@ bool commitTemporaryFor(const std::string& path) {
 }
 
 bool replaceFileAtomically(const std::string& path, const std::string& content) {
-  if (path.empty()) return false;  // would write ".tmp" in the working folder
-  return writeTemporaryFor(path, content) && commitTemporaryFor(path);
+  if (path.empty() || !newOrRegularFile(path)) return false;
+  auto temporary = writeTemporaryFor(path, content);
+  return temporary && commitTemporary(*temporary, path);
+}
+
+bool isTemporaryName(const std::string& name) {
+  constexpr size_t tail = kTemporaryInfixLength + kTemporaryUniqueLength;
+  if (name.size() <= tail || name.compare(name.size() - tail, kTemporaryInfixLength, kTemporaryInfix) != 0)
+    return false;
+  return std::all_of(name.end() - kTemporaryUniqueLength, name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+int removeLeftTemporaries(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  int removed = 0;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    // Only the plain files a writer made go, never a link or a folder.
+    std::error_code kindError;
+    if (!isTemporaryName(it->path().filename().string()) || !it->is_regular_file(kindError) ||
+        it->is_symlink(kindError))
+      continue;
+    removed += ::unlink(it->path().c_str()) == 0;
+  }
+  return removed;
 }
 
 }  // namespace engine

@@ -1,29 +1,54 @@
 #pragma once
-// File helpers shared by the save files and the preference store.
+// File helpers shared by the save files, the preference store, the maps and
+// the automation output. Reads take regular files only and never block (a
+// FIFO or a device reads as nothing); every read is bounded.
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace engine {
 
+// Bytes a whole-file read takes unless its caller gives a smaller limit.
+inline constexpr size_t kMaxWholeFileBytes = 64u << 20;
+
+// A regular file stands at `path` (a link to one counts).
 bool fileExists(const std::string& path);
-// The whole content, or nothing when the file cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path);
+// Nothing at all stands at `path`: no file, folder, device, FIFO or link,
+// not even a link that leads nowhere.
+bool nothingAt(const std::string& path);
+// Nothing stands at `path`, or a regular file does: a name a replace may
+// write to without destroying something else.
+bool newOrRegularFile(const std::string& path);
+
+// The first `maxBytes` bytes of a regular file (all of it when shorter);
+// nothing when it is no regular file or cannot be read.
+std::optional<std::string> readFilePrefix(const std::string& path, size_t maxBytes);
+// The whole content of a regular file of at most `maxBytes` bytes; nothing
+// when it is larger, no regular file, or cannot be read.
+std::optional<std::string> readWholeFile(const std::string& path, size_t maxBytes = kMaxWholeFileBytes);
 
 // Replaces the content so that a crash at any moment leaves either the old
-// or the new content, never a truncated file: writes a temporary file in the
-// same folder, flushes it to disk, then renames it over the old one. The two
-// halves below are what it does, in order.
+// or the new content, never a truncated file: writes a new temporary file in
+// the same folder, flushes it to disk, then renames it over the old one. The
+// two halves below are what it does, in order. Only a regular file, or
+// nothing, is replaced: a folder, FIFO, device or link at `path` stays as
+// it is and false is returned.
 bool replaceFileAtomically(const std::string& path, const std::string& content);
 
-// The temporary file that a replace of `path` writes before the rename. One
-// fixed name per file, so a temporary left by a writer that died is simply
-// overwritten by the next replace and never piles up.
-std::string temporaryPathFor(const std::string& path);
-// First half: writes `content` to the temporary file and flushes it to disk.
-// On failure no temporary file is left and false is returned.
-bool writeTemporaryFor(const std::string& path, const std::string& content);
-// Second half: renames the temporary file over `path` (atomic on POSIX) and
-// flushes the folder so the rename itself is on disk.
-bool commitTemporaryFor(const std::string& path);
+// First half: creates a temporary file beside `path` under a fresh unique
+// name (exclusively: never an existing file, never through a link), writes
+// `content` and flushes it to disk. Returns the temporary's path; on failure
+// no temporary file is left and nothing is returned.
+std::optional<std::string> writeTemporaryFor(const std::string& path, const std::string& content);
+// Second half: renames the temporary over `path` (atomic on POSIX) and
+// flushes the folder so the rename itself is on disk. On failure the
+// temporary is removed.
+bool commitTemporary(const std::string& temporary, const std::string& path);
+
+// Whether a file name (no folder) is one of the temporaries above.
+bool isTemporaryName(const std::string& name);
+// Removes the temporaries that writers which died left in `folder`; returns
+// how many. Only for the owner of the folder, when no write is under way.
+int removeLeftTemporaries(const std::string& folder);
 
 }  // namespace engine

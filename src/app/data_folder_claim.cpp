@@ -1,0 +1,24 @@
+#include "app/data_folder_claim.h"
+
+#include "platform/services/desktop_services.h"
+#include "platform/services/files.h"
+
+namespace zubly {
+
+ClaimedDataFolder claimDataFolder(const std::string& dataDir, const char* org, const char* app) {
+  ClaimedDataFolder c;
+  c.folder = dataDir.empty() ? engine::prefPathDataFolder(org, app) : std::make_shared<engine::FixedDataFolder>(dataDir);
+  const std::string path = c.folder->path();
+  if (path.empty()) return c;  // no data folder: nothing is saved, nothing to guard
+  engine::FolderLock::Failure why = engine::FolderLock::Failure::CannotLock;
+  c.lock = engine::FolderLock::acquire(path, &why);
+  if (!c.lock) {
+    if (why == engine::FolderLock::Failure::InUse)
+      c.error = "the data folder " + path + " is in use by another running game";
+    return c;
+  }
+  engine::removeLeftTemporaries(path);
+  return c;
+}
+
+}  // namespace zubly
