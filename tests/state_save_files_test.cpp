@@ -243,22 +243,35 @@ TEST_F(SaveFilesTest, ALinkAtATemporaryNameIsNeverFollowed) {
   EXPECT_TRUE(fs::is_symlink(path + ".tmp")) << "left as it was";
 }
 
+// Bytes this process has read from files so far (the kernel's count).
+long long bytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long n = 0;
+  while (io >> key >> n)
+    if (key == "rchar:") return n;
+  return -1;
+}
+
 // A save value is a few bytes: a huge file costs a bounded read, whatever its
 // size (sparse here, so the test costs no disk).
 TEST_F(SaveFilesTest, AHugeFileIsReadOnlyAsFarAsASaveValueGoes) {
-  constexpr off_t kThreeGigabytes = off_t{3} << 30;
+  constexpr off_t kOneGigabyte = off_t{1} << 30;
   auto makeHuge = [&](const char* file, const std::string& head) {
     int fd = ::open((dir_ + file).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, head.data(), head.size()), static_cast<ssize_t>(head.size()));
-    ASSERT_EQ(::ftruncate(fd, kThreeGigabytes), 0);
+    ASSERT_EQ(::ftruncate(fd, kOneGigabyte), 0);
     ::close(fd);
   };
   makeHuge(files::kLanguage, "en\n");
   makeHuge(files::kCoins, "");  // no line end anywhere near the start
+  const long long before = bytesReadSoFar();
+  ASSERT_GE(before, 0) << "no read count in /proc/self/io";
   EXPECT_EQ(saves().readFirstLine(files::kLanguage), "en");
   EXPECT_EQ(saves().readInt(files::kCoins), std::nullopt);
   EXPECT_EQ(saves().readIntOr(files::kCoins, 1000), 1000);
+  EXPECT_LT(bytesReadSoFar() - before, 64 * 1024) << "read far more than a save value";
 }
 
 TEST_F(SaveFilesTest, AddCoinsIsReadAddWriteAndSaturates) {
