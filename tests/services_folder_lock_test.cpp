@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +6,7 @@
 #include <fstream>
 
 #include "platform/services/files.h"
+#include "support/temp_folder.h"
 #include "platform/services/folder_lock.h"
 
 namespace fs = std::filesystem;
@@ -16,12 +16,6 @@ namespace {
 
 class FolderLockTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zubly-lock-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Whether another process finds the folder in use (its exit code says).
   bool inUseForAnotherProcess() {
@@ -37,7 +31,8 @@ class FolderLockTest : public ::testing::Test {
     return WIFEXITED(status) && WEXITSTATUS(status) == 1;
   }
 
-  std::string dir_;
+  zubly::test::TempFolder folder_{"zubly-lock"};
+  const std::string dir_ = folder_.path();
 };
 
 }  // namespace

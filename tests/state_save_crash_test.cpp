@@ -2,7 +2,6 @@
 // at once: every file read back is one whole value that some writer wrote.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "platform/services/files.h"
+#include "support/temp_folder.h"
 #include "state/save_files.h"
 
 namespace fs = std::filesystem;
@@ -40,12 +40,6 @@ bool isWhole(const std::string& text) {
 
 class SaveCrash : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zubly-crash-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // A child process that writes the files given, in turn, for ever (until
   // killed), starting at value number `first`; or only `count` writes.
@@ -61,7 +55,8 @@ class SaveCrash : public ::testing::Test {
     return pid;
   }
 
-  std::string dir_;
+  zubly::test::TempFolder folder_{"zubly-crash"};
+  const std::string dir_ = folder_.path();
 };
 
 }  // namespace
