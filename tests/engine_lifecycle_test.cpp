@@ -154,3 +154,33 @@ TEST_F(EngineLifecycle, MovingUnderAHiddenParentHidesTheObjectsComponents) {
   o.setParent(nullptr);
   EXPECT_TRUE(o.get<engine::Body>()->box2d()->IsEnabled());
 }
+
+TEST_F(EngineLifecycle, StartsGoInCreationOrderAndWaitWhileHidden) {
+  // "first" is made hidden; "second" shows it from its start-up, after the
+  // start pass has gone by "first": its start comes with the next pass.
+  Object& first = game->instantiate(recording("first", /*hidden=*/true), {});
+  struct Shower : engine::Behaviour {
+    Object* target = nullptr;
+    void onStart() override { target->setActive(true); }
+  };
+  Object& second = game->instantiate(recording("second"), {});
+  second.add<Shower>().target = &first;
+  // "third" hides itself in its first start-up: its second behaviour waits.
+  struct SelfHider : engine::Behaviour {
+    void onStart() override { object().setActive(false); }
+  };
+  Object& third = game->create("third");
+  third.add<SelfHider>();
+  third.add<Recorder>(journal, "third");
+  game->frame();  // frame 0: one physics step
+  EXPECT_EQ(without(*journal, {":frame"}),
+            (Journal{"second:create", "third:create", "second:start", "first:create", "first:start", "first:step",
+                     "second:step"}));
+  journal->clear();
+  game->frames(3);
+  EXPECT_EQ(countOf(*journal, "third:start"), 0);
+  third.setActive(true);
+  game->frame();
+  EXPECT_EQ(countOf(*journal, "third:start"), 1);
+  EXPECT_EQ(countOf(*journal, "third:frame"), 1);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // A behaviour is game code attached to a scene object. The engine calls its
 // hooks; everything else it reaches through the running game (game()).
+#include <cstdint>
 #include <type_traits>
 
 #include "platform/component.h"
@@ -31,6 +32,18 @@ class Behaviour : public Component {
 
   bool started() const { return started_; }
 
+  // The per-frame and per-step hooks, as bits: the engine's passes visit only
+  // the behaviours whose class overrides the hook.
+  enum Hook : uint8_t { kFrameHook = 1, kStepHook = 2 };
+  uint8_t hooks() const { return hooks_; }
+  // The hooks class T (or a class between it and Behaviour) overrides.
+  template <class T>
+  static constexpr uint8_t hooksOf() {
+    using Plain = void (Behaviour::*)();
+    return (std::is_same_v<decltype(&T::onFrame), Plain> ? 0 : kFrameHook) |
+           (std::is_same_v<decltype(&T::onPhysicsStep), Plain> ? 0 : kStepHook);
+  }
+
  protected:
   // Runs one of this behaviour's own methods once, `delaySeconds` of game time
   // from now. Several pending calls of one method all run; none is cancelled;
@@ -44,9 +57,11 @@ class Behaviour : public Component {
 
  private:
   friend class Game;
+  friend class Object;
   void scheduleCall(Scheduler::Call call, double delaySeconds);
   bool created_ = false;
   bool started_ = false;
+  uint8_t hooks_ = 0;  // set by Object::add
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 // Base of everything attached to a scene object: engine components (body,
 // collider, sprite, audio source, widgets) and the game's behaviours.
+#include <type_traits>
+
+#include "platform/component_kind.h"
 
 namespace engine {
 
@@ -16,6 +19,8 @@ class Component {
 
   Object& object() const { return *object_; }
   Game& game() const;
+  // The kind of this component's own class.
+  ComponentKind kind() const { return kind_; }
 
   // Called once when the owning object is first shown, after the scene or
   // template that made it has finished wiring it.
@@ -28,6 +33,32 @@ class Component {
  private:
   friend class Object;
   Object* object_ = nullptr;
+  ComponentKind kind_ = 0;  // set by Object::add
 };
+
+// The component as a T (its own class, a base of it or another interface it
+// implements), or null when it is none.
+template <class T>
+T* componentAs(Component& c) {
+  using U = std::remove_cv_t<T>;
+  if constexpr (std::is_same_v<U, Component>) {
+    return &c;
+  } else {
+    constexpr bool kIsComponent = std::is_base_of_v<Component, U>;
+    const ComponentKind want = componentKind<U>();
+    if constexpr (kIsComponent)
+      if (c.kind() == want) return static_cast<T*>(&c);
+    if constexpr (kIsComponent && std::is_final_v<U>) {
+      return nullptr;  // nothing derives from it
+    } else {
+      auto isU = +[](const Component& s) { return dynamic_cast<const U*>(&s) != nullptr; };
+      if (!detail::kindIsA(c.kind(), want, c, isU)) return nullptr;
+      if constexpr (kIsComponent)
+        return static_cast<T*>(&c);
+      else
+        return dynamic_cast<T*>(&c);  // an interface beside Component: rare
+    }
+  }
+}
 
 }  // namespace engine

@@ -18,8 +18,14 @@ Game::~Game() = default;
 
 // Objects -------------------------------------------------------------------
 
-Object& Game::create(std::string name, Object* parent) {
+Object& Game::make(std::string name) {
   Object& o = store_.create(std::move(name));
+  unattached_.insert(o);
+  return o;
+}
+
+Object& Game::create(std::string name, Object* parent) {
+  Object& o = make(std::move(name));
   if (parent) {
     o.setParent(parent);
     o.setLocalPosition({0, 0, 0});  // a new child starts on its parent
@@ -30,7 +36,7 @@ Object& Game::create(std::string name, Object* parent) {
 
 Object& Game::instantiate(const ObjectTemplate& tpl, Vec3 position) {
   ++building_;
-  Object& o = store_.create(tpl.name + kCloneSuffix);
+  Object& o = make(tpl.name + kCloneSuffix);
   if (tpl.build) tpl.build(o);
   o.setRotation({0, 0, 0});
   o.setPosition(position);
@@ -103,6 +109,12 @@ void Game::onComponentAdded(Object& object) {
     deferCreation(object);
 }
 
+void Game::onBehaviourAdded(Object& object, const Behaviour& behaviour) {
+  object.hooks_ |= behaviour.hooks_;
+  if (behaviour.hooks_ & Behaviour::kFrameHook) frameHooked_.insert(object);
+  if (behaviour.hooks_ & Behaviour::kStepHook) stepHooked_.insert(object);
+}
+
 void Game::deferCreation(Object& object) {
   if (std::find(lateCreates_.begin(), lateCreates_.end(), object.ref()) == lateCreates_.end())
     lateCreates_.push_back(object.ref());
@@ -112,14 +124,18 @@ void Game::deferCreation(Object& object) {
 // hide the object (or another creation hook may have): the rest then wait
 // until it is shown again.
 void Game::createBehaviours(Object& object) {
-  for (size_t i = 0; i < object.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
-    if (!b || b->created_) continue;
+  for (size_t i = 0; i < object.behaviours_.size(); ++i) {
+    Behaviour* b = object.behaviours_[i];
+    if (b->created_) continue;
     if (!object.shown()) {
       deferCreation(object);
       return;
     }
     b->created_ = true;
+    if (!object.awaitingStart_) {
+      object.awaitingStart_ = true;
+      awaitingStart_.insert(object);
+    }
     b->onCreate();
   }
 }
@@ -128,10 +144,9 @@ void Game::createBehaviours(Object& object) {
 // that behaviours' creation hooks find bodies and colliders in place.
 void Game::attachPending() {
   std::vector<Object*> fresh;
-  for (size_t i = 0; i < store_.objects().size(); ++i) {
-    Object* o = store_.objects()[i];
-    if (!o->attached_ && !o->removed_ && o->shown()) fresh.push_back(o);
-  }
+  for (Object* o : unattached_.items())
+    if (!o->removed_ && o->shown()) fresh.push_back(o);
+  for (Object* o : fresh) unattached_.erase(*o);
   for (Object* o : fresh) {
     o->attached_ = true;
     for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->onAttach();
@@ -144,27 +159,45 @@ void Game::attachPending() {
     if (Object* o = ref.get(); o && !o->removed_) createBehaviours(*o);
 }
 
+// Visits the shown objects of `list` that existed when the pass began (those
+// made during it wait for the next), and on each the started behaviours
+// with `hook`, until one of them hides the object.
 template <class F>
-void Game::forEachShownBehaviour(F&& f) {
-  // Objects made during the pass wait for the next one.
-  const size_t n = store_.objects().size();
-  for (size_t i = 0; i < n && i < store_.objects().size(); ++i) {
-    Object* o = store_.objects()[i];
-    if (!o->attached_ || !o->shown()) continue;
-    for (size_t c = 0; c < o->components_.size(); ++c)
-      if (auto* b = dynamic_cast<Behaviour*>(o->components_[c].get())) {
-        f(*b);
-        if (!o->shown()) break;  // hidden by its own step: no further hooks
-      }
-  }
+void Game::forEachHooked(ObjectList& list, uint8_t hook, F&& f) {
+  list.visit(store_.nextSerial(), [&](Object& o) {
+    if (!o.attached_ || !o.shown()) return;
+    for (size_t i = 0; i < o.behaviours_.size(); ++i) {
+      Behaviour* b = o.behaviours_[i];
+      if (!(b->hooks_ & hook) || !b->started_) continue;
+      f(*b);
+      if (!o.shown()) break;  // hidden by its own step: no further hooks
+    }
+  });
 }
 
+// Starts created behaviours in object order; an object hidden meanwhile
+// keeps its place in the queue until it is shown again.
 void Game::startPending() {
-  forEachShownBehaviour([](Behaviour& b) {
-    if (b.created_ && !b.started_) {
-      b.started_ = true;
-      b.onStart();
+  if (awaitingStart_.empty()) return;
+  awaitingStart_.visit(store_.nextSerial(), [&](Object& o) {
+    if (!o.shown()) return;
+    bool waiting = false;
+    for (size_t i = 0; i < o.behaviours_.size(); ++i) {
+      Behaviour* b = o.behaviours_[i];
+      if (b->created_ && !b->started_) {
+        b->started_ = true;
+        b->onStart();
+      }
+      if (!o.shown()) {
+        waiting = true;
+        break;
+      }
     }
+    for (size_t i = 0; !waiting && i < o.behaviours_.size(); ++i)
+      waiting = o.behaviours_[i]->created_ && !o.behaviours_[i]->started_;
+    if (waiting) return;
+    o.awaitingStart_ = false;
+    awaitingStart_.erase(o);
   });
 }
 
@@ -172,9 +205,7 @@ void Game::startPending() {
 
 void Game::physicsStep() {
   startPending();
-  forEachShownBehaviour([](Behaviour& b) {
-    if (b.started_) b.onPhysicsStep();
-  });
+  forEachHooked(stepHooked_, Behaviour::kStepHook, [](Behaviour& b) { b.onPhysicsStep(); });
   physics_->step(stepTime());
   physics_->dispatchContacts();
 }
@@ -185,9 +216,7 @@ void Game::frame() {
   startPending();
   for (int i = 0, n = clock_.stepsThisFrame(); i < n; ++i) physicsStep();
   startPending();
-  forEachShownBehaviour([](Behaviour& b) {
-    if (b.started_) b.onFrame();
-  });
+  forEachHooked(frameHooked_, Behaviour::kFrameHook, [](Behaviour& b) { b.onFrame(); });
   scheduler_.runDue(time());
   audio_->update(frameTime());
   endOfFrame();
@@ -198,8 +227,18 @@ void Game::frames(int n) {
   for (int i = 0; i < n; ++i) frame();
 }
 
+void Game::purge() {
+  store_.purgeRemoved([this] {
+    auto removed = [](Object& o) { return o.removed_; };
+    unattached_.eraseIf(removed);
+    awaitingStart_.eraseIf(removed);
+    frameHooked_.eraseIf(removed);
+    stepHooked_.eraseIf(removed);
+  });
+}
+
 void Game::endOfFrame() {
-  store_.purgeRemoved();
+  purge();
   if (auto name = scenes_.takeRequest()) applySceneLoad(*name);
 }
 
@@ -212,7 +251,7 @@ void Game::applySceneLoad(const std::string& name) {
   }
   for (Object* o : store_.objects())
     if (!o->root().keep_) o->removed_ = true;
-  store_.purgeRemoved();
+  purge();
   pointers_.clear();
   scenes_.setCurrent(name);
   ++building_;
@@ -235,10 +274,10 @@ void Game::setPaused(bool paused) {
 // Pointers ------------------------------------------------------------------
 
 static void dispatchPointer(Object& o, bool down) {
-  for (size_t i = 0; i < o.components().size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(o.components()[i].get())) {
-      down ? b->onPointerDown() : b->onPointerUp();
-    }
+  for (size_t i = 0; i < o.behaviours().size(); ++i) {
+    Behaviour* b = o.behaviours()[i];
+    down ? b->onPointerDown() : b->onPointerUp();
+  }
 }
 
 void Game::pointerDown(int pointerId, Object& target) {

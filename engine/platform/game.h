@@ -14,6 +14,7 @@
 #include "platform/frame_clock.h"
 #include "platform/log.h"
 #include "platform/object.h"
+#include "platform/object_list.h"
 #include "platform/object_store.h"
 #include "platform/object_template.h"
 #include "platform/physics/physics_world.h"
@@ -103,16 +104,20 @@ class Game {
   // Called by Object when a component is added after the object attached:
   // a new behaviour is created at once when shown, else when next shown.
   void onComponentAdded(Object& object);
+  // Called by Object when a behaviour is added (attached or not).
+  void onBehaviourAdded(Object& object, const Behaviour& behaviour);
   void scheduleCall(Object& owner, Scheduler::Call call, double delaySeconds);
 
  private:
+  Object& make(std::string name);
   void attachPending();
   void createBehaviours(Object& object);
   void deferCreation(Object& object);
   void startPending();
   template <class F>
-  void forEachShownBehaviour(F&& f);
+  void forEachHooked(ObjectList& list, uint8_t hook, F&& f);
   void markRemoved(Object& object);
+  void purge();
   void endOfFrame();
   void applySceneLoad(const std::string& name);
 
@@ -128,6 +133,10 @@ class Game {
   std::map<int, ObjectRef> pointers_;
   // Attached objects that got behaviours while hidden or during a build.
   std::vector<ObjectRef> lateCreates_;
+  ObjectList unattached_;    // made, never shown yet
+  ObjectList awaitingStart_; // with behaviours created but not started
+  ObjectList frameHooked_;   // with a behaviour that has a frame step
+  ObjectList stepHooked_;    // with a behaviour that has a physics step
   int building_ = 0;
   bool paused_ = false;
   // Declared last: objects go first, while the subsystems they use remain.

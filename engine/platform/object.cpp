@@ -110,9 +110,13 @@ void Object::setPosition(Vec3 world) {
   localPosition_ = {p.x, p.y, world.z - parent_->position().z};
 }
 
-void Object::attach(std::unique_ptr<Component> c) {
+void Object::attach(std::unique_ptr<Component> c, Behaviour* behaviour) {
   c->object_ = this;
   components_.push_back(std::move(c));
+  if (behaviour) {
+    behaviours_.push_back(behaviour);
+    game_.onBehaviourAdded(*this, *behaviour);
+  }
   if (!attached_) return;  // the object's first showing attaches everything
   components_.back()->onAttach();
   game_.onComponentAdded(*this);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/behaviour.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object_ref.h"
@@ -64,14 +65,28 @@ class Object {
   T& add(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    attach(std::move(c));
+    static_cast<Component&>(ref).kind_ = componentKind<T>();
+    Behaviour* behaviour = nullptr;
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+      behaviour = &ref;
+      behaviour->hooks_ = Behaviour::hooksOf<T>();
+    }
+    attach(std::move(c), behaviour);
     return ref;
   }
+  // The first component that is a T (its class, a base of it or an
+  // interface it implements), in the order they were added.
   template <class T>
   T* get() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = componentAs<T>(*c)) return t;
     return nullptr;
+  }
+  // Calls `f(T&)` for every component that is a T, in the order they were added.
+  template <class T, class F>
+  void forEach(F&& f) const {
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (T* t = componentAs<T>(*components_[i])) f(*t);
   }
   // The first component of type T on this object or its parents.
   template <class T>
@@ -81,6 +96,10 @@ class Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The components that are behaviours, in the order they were added.
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  // Counts up with every object made: later objects have larger serials.
+  uint64_t serial() const { return serial_; }
 
   // Pending removal: set by Game::destroy, effective at the end of the frame.
   bool removed() const { return removed_; }
@@ -90,7 +109,7 @@ class Object {
  private:
   friend class Game;
   friend class ObjectStore;
-  void attach(std::unique_ptr<Component> c);
+  void attach(std::unique_ptr<Component> c, Behaviour* behaviour);
   void notifyShownChanged(bool shown);
 
   Game& game_;
@@ -102,11 +121,15 @@ class Object {
   bool keep_ = false;
   bool attached_ = false;
   uint32_t slot_ = 0;
+  uint64_t serial_ = 0;
+  uint8_t hooks_ = 0;             // every hook any of its behaviours has
+  bool awaitingStart_ = false;    // in the game's queue of behaviours to start
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   Vec3 localPosition_;
   Vec3 localRotation_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Behaviour*> behaviours_;
 };
 
 }  // namespace engine

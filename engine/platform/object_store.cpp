@@ -30,6 +30,7 @@ Object& ObjectStore::create(std::string name) {
   Slot& slot = slots_[index];
   slot.object = std::make_unique<Object>(game_, ObjectRef(this, index, slot.generation), std::move(name));
   slot.object->slot_ = index;
+  slot.object->serial_ = ++serials_;
   order_.push_back(slot.object.get());
   return *slot.object;
 }
@@ -40,7 +41,7 @@ Object* ObjectStore::resolve(uint32_t index, uint32_t generation) const {
   return s.generation == generation ? s.object.get() : nullptr;
 }
 
-void ObjectStore::purgeRemoved() {
+void ObjectStore::purgeRemoved(const std::function<void()>& beforeFree) {
   // A child put under a parent after the parent was marked goes with it.
   for (Object* o : order_)
     for (Object* p = o->parent_; p && !o->removed_; p = p->parent_) o->removed_ = p->removed_;
@@ -55,6 +56,7 @@ void ObjectStore::purgeRemoved() {
     if (o->parent_ && !o->parent_->removed_) std::erase(o->parent_->children_, o);
     for (Object* child : o->children_) child->parent_ = nullptr;
   }
+  if (beforeFree) beforeFree();
   for (Object* o : gone) {
     Slot& slot = slots_[o->slot_];
     uint32_t index = o->slot_;

@@ -8,11 +8,7 @@
 
 namespace engine {
 
-static bool hasBehaviour(const Object& o) {
-  for (const auto& c : o.components())
-    if (dynamic_cast<const Behaviour*>(c.get())) return true;
-  return false;
-}
+static bool hasBehaviour(const Object& o) { return !o.behaviours().empty(); }
 
 Object* PointerRouter::hitTest(const Game& game, const Canvas& canvas, Vec2 point) {
   Object* best = nullptr;

@@ -36,8 +36,7 @@ void Body::onAttach() {
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
-    for (auto& c : o->components())
-      if (auto* col = dynamic_cast<Collider*>(c.get()); col && o->isAttached()) col->rebuild();
+    if (o->isAttached()) o->forEach<Collider>([](Collider& col) { col.rebuild(); });
     for (Object* child : o->children())
       if (!child->get<Body>()) stack.push_back(child);
   }

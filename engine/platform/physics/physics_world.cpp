@@ -170,9 +170,9 @@ void deliver(const ContactSide& side, Hook hook) {
   Object* collider = side.collider.get();
   for (Object* receiver : {body, collider != body ? collider : nullptr}) {
     if (!receiver) continue;
-    for (size_t i = 0; i < receiver->components().size(); ++i) {
+    for (size_t i = 0; i < receiver->behaviours().size(); ++i) {
       if (!receiver->shown()) break;
-      if (auto* b = dynamic_cast<Behaviour*>(receiver->components()[i].get())) hook(*b);
+      hook(*receiver->behaviours()[i]);
     }
   }
 }
