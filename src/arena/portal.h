@@ -9,7 +9,8 @@ namespace zubly {
 
 class portal : public engine::Behaviour {
  public:
-  // Pickup templates of the five kinds, named "gun1portal" ... "gun7portal".
+  // Pickup templates of the loadout's guns, in its order (kinds 1 to 5),
+  // named "gun1portal" ... "gun7portal".
   engine::ObjectTemplate gun1, gun3, gun4, gun5, gun7;
 
   static constexpr double kPickupLife = 4.0;  // s
@@ -23,7 +24,6 @@ class portal : public engine::Behaviour {
   void respawngun();
 
  private:
-  const engine::ObjectTemplate& templateOf(int kind) const;
   int check = 0;  // kind to create next frame, 1 to 5; 0 while one stands
 };
 

@@ -1,7 +1,7 @@
 // The bot's start-up, steering, motion, jumping, facing and portal choice.
 #include "fighters/bot.h"
 
-#include "fighters/carry_offsets.h"
+#include "fighters/fighter_steps.h"
 #include "fighters/hero_spawn.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"
@@ -41,8 +41,8 @@ void bot::onStart() {
   randomjump = rnd.range(30, 104);
   distance = rnd.range(6.0f, 23.0f);
   choosePortal(false);  // the nearer one; `havegun` is still false
-  coin = rnd.range(1, 11);
-  if (engine::Object* hat = hats()[coin - 1]->get()) hat->setActive(true);
+  coin = rnd.range(1, loadout::kHatCount);
+  if (engine::Object* hat = loadout::hatsOf(*this)[coin - 1]->get()) hat->setActive(true);
   if (std::optional<SpawnArea> area = heroSpawnArea(lvl)) {  // the bots share the hero's bands
     float x = rnd.range(area->xFrom, area->xTo);
     object().setPosition({x, area->y, kFighterDepth});
@@ -70,9 +70,8 @@ void bot::onFrame() {
 }
 
 void bot::tint() {
-  engine::Random& rnd = game().random();
-  color = {rnd.range(kTintMin, kTintMax), rnd.range(kTintMin, kTintMax), rnd.range(kTintMin, kTintMax), 1};
-  setColor(color);
+  color = fighter::randomTint(game().random(), kTintMin, kTintMax);
+  fighter::setColor(sprite, color);
 }
 
 void bot::redrawGap() {
@@ -135,7 +134,7 @@ void bot::hopTowards(float heroY) {
   bool win = rnd.oneIn(29, kChaseDraw);
   if (win && heroY > object().position().y + kHeightGap && gr) {
     distance = rnd.range(3.0f, 5.0f);
-    knockUp(kHopImpulse);
+    fighter::knockUp(rb, kHopImpulse);
   }
 }
 
@@ -143,12 +142,12 @@ void bot::runTowards(bool right) {
   flipbot = right;
   Flip();
   run = right ? kRunSpeed : -kRunSpeed;
-  setAnim(anim::kRun);
+  fighter::setAnim(anim, anim::kRun);
 }
 
 void bot::stand() {
   run = 0;
-  setAnim(anim::kStand);
+  fighter::setAnim(anim, anim::kStand);
 }
 
 // Physics step --------------------------------------------------------------
@@ -159,7 +158,7 @@ void bot::onPhysicsStep() {
   if (canmove && rb) rb->setVelocity({run, rb->velocity().y});
 }
 
-void bot::jump() { knockUp(kJumpImpulse); }
+void bot::jump() { fighter::knockUp(rb, kJumpImpulse); }
 
 // Facing --------------------------------------------------------------------
 
@@ -172,15 +171,7 @@ void bot::Flip() {
 }
 
 void bot::carry(bool right) {
-  const engine::Vec3 p = object().position();
-  auto place = [&](engine::ObjectRef* ref, const CarryOffset& off) {
-    if (engine::Object* o = ref->get())
-      o->setPosition({p.x + (right ? off.rightX : off.leftX), p.y + off.y, right ? off.rightZ : off.leftZ});
-  };
-  auto g = guns();
-  for (size_t i = 0; i < g.size(); ++i) place(g[i], gunOffsets()[i]);
-  auto h = hats();
-  for (size_t i = 0; i < h.size(); ++i) place(h[i], hatOffsets()[i]);
+  fighter::carryLoadout(loadout::gunsOf(*this), loadout::hatsOf(*this), object().position(), right, false);
 }
 
 // Portal choice -------------------------------------------------------------
@@ -207,27 +198,5 @@ void bot::choosePortal(bool farther) {
   if (dist2 < dist1) needportal = !farther;
 }
 
-// Small shared steps --------------------------------------------------------
-
-// Stops the body, then an instantaneous push along the bot's up.
-void bot::knockUp(float impulse) {
-  if (!rb) return;
-  rb->setVelocity({0, 0});
-  rb->applyImpulseUp(impulse);
-}
-
-void bot::setAnim(int value) {
-  if (anim) anim->setInteger(anim::kAnim, value);
-}
-
-void bot::setColor(engine::Color c) {
-  if (sprite) sprite->color = c;
-}
-
-void bot::playClip(const engine::ClipPtr& clip) {
-  if (!audio || !clip) return;
-  audio->clip = clip;
-  audio->play();
-}
 
 }  // namespace zubly

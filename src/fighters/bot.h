@@ -6,7 +6,6 @@
 // seeking or go back to a portal. It takes damage by the tag of what touches
 // it, turns invincible after a star, and dies below 0 life points or in
 // water: its marker shows, it reports to the battle camera and removes itself.
-#include <array>
 #include <cstdint>
 
 #include "platform/audio/audio_clip.h"
@@ -97,10 +96,6 @@ class bot : public engine::Behaviour {
   engine::Color lastTint() const { return color; }
 
  private:
-  std::array<engine::ObjectRef*, 5> guns() { return {&gun1, &gun3, &gun4, &gun5, &gun7}; }
-  std::array<engine::ObjectRef*, 11> hats() {
-    return {&hat1, &hat2, &hat3, &hat4, &hat5, &hat6, &hat7, &hat8, &hat9, &hat10, &hat11};
-  }
   // Steering, one step of the frame each.
   void tint();
   void redrawGap();
@@ -135,11 +130,6 @@ class bot : public engine::Behaviour {
   void plusik();
   void plusikoff();
   void hitFlash();
-  void knockUp(float impulse);
-  void setAnim(int value);
-  void setColor(engine::Color c);
-  void playClip(const engine::ClipPtr& clip);
-  void hideGunsAndHats();
 
   engine::AudioSource* audio = nullptr;
   engine::Animator* anim = nullptr;

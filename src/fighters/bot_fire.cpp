@@ -4,6 +4,7 @@
 
 #include "fighters/bot.h"
 #include "fighters/bot_shots.h"
+#include "fighters/fighter_steps.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"
 
@@ -45,7 +46,7 @@ void bot::fire(const BotShot& shot) {
     igun5 = game().random().range(1, 2);
     clip = igun5 == 1 ? boom1 : boom2;
   }
-  playClip(clip);
+  fighter::playClip(audio, clip);
   schedule(&bot::respawnBullet, shot.reload);
   canfire = false;
 }

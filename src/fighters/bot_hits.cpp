@@ -4,6 +4,7 @@
 #include "fighters/bot.h"
 #include "fighters/bot_damage.h"
 #include "fighters/bot_pickups.h"
+#include "fighters/fighter_steps.h"
 #include "platform/game.h"
 #include "platform/physics/body.h"
 #include "platform/render/animator.h"
@@ -20,9 +21,9 @@ void bot::onContact(engine::Object& other) {
   if (tag == tags::kBot) bumpedByBot();  // also while dead
   if (other.name() == names::kJumperBasic) jump();
   if (tag == tags::kStar && !death) {
-    playClip(starsound);
+    fighter::playClip(audio, starsound);
     starMan = true;
-    knockUp(kBumpImpulse);
+    fighter::knockUp(rb, kBumpImpulse);
     game().destroy(other);
     schedule(&bot::starStop, delays::kBotStarStop);
   }
@@ -37,7 +38,7 @@ void bot::onContact(engine::Object& other) {
   // Throws a bot with its life gone up again on every landing.
   if (live < 0) {
     if (!death) {
-      playClip(dead);
+      fighter::playClip(audio, dead);
       schedule(&bot::plusik, delays::kPlusikAfterHit);
     }
     death = true;
@@ -61,7 +62,7 @@ void bot::onTriggerEnter(engine::Object& other) {
   if (hit.damage && !death && !starMan) takeHit(hit);
   if (live < 0) {
     if (!death) {
-      playClip(dead);
+      fighter::playClip(audio, dead);
       schedule(&bot::plusik, delays::kPlusikAfterHit);
       fuckdead();
     }
@@ -75,7 +76,7 @@ void bot::onTriggerEnter(engine::Object& other) {
 // Another bot: both jump apart and head for a portal, the nearer or the
 // farther at even odds.
 void bot::bumpedByBot() {
-  knockUp(kBumpImpulse);
+  fighter::knockUp(rb, kBumpImpulse);
   if (game().random().range(1, 2) == 1)
     reverseneedbacktoportal();
   else
@@ -85,7 +86,7 @@ void bot::bumpedByBot() {
 void bot::takeHit(const BotHit& hit) {
   live -= hit.damage;
   if (hit.jumpChance && game().random().oneIn(2, kCoinSide) && gr) jump();
-  if (hit.knock) knockUp(kEnemyKnockImpulse);
+  if (hit.knock) fighter::knockUp(rb, kEnemyKnockImpulse);
   hitFlash();
 }
 
@@ -93,9 +94,7 @@ void bot::takeHit(const BotHit& hit) {
 void bot::pickUp(engine::Object& pickup) {
   std::optional<BotPickup> p = botPickup(pickup.name());
   if (!p) return;
-  auto g = guns();
-  for (int i = 0; i < static_cast<int>(g.size()); ++i)
-    if (engine::Object* o = g[i]->get()) o->setActive(i == p->index);
+  fighter::showOnly(loadout::gunsOf(*this), p->index);
   randomjump = game().random().range(p->jumpFrom, p->jumpTo);
   gun = p->gun;
   if (p->setsGap) distance = kBladeGap;
@@ -105,41 +104,36 @@ void bot::pickUp(engine::Object& pickup) {
 
 // Over-bright white for 0.1 s; the hurt sound follows when it ends.
 void bot::hitFlash() {
-  setColor({kFlash, kFlash, kFlash, kFlash});
+  fighter::setColor(sprite, {kFlash, kFlash, kFlash, kFlash});
   schedule(&bot::colornorm, delays::kColorNorm);
 }
 
 void bot::colornorm() {
-  setColor({1, 1, 1, 1});
-  if (!death) playClip(damage);
+  fighter::setColor(sprite, {1, 1, 1, 1});
+  if (!death) fighter::playClip(audio, damage);
 }
 
 // Runs even on a dead bot that has not been removed yet.
 void bot::starStop() {
-  playClip(endstarsound);
+  fighter::playClip(audio, endstarsound);
   starMan = false;
-  setColor({1, 1, 1, 1});
+  fighter::setColor(sprite, {1, 1, 1, 1});
 }
 
 void bot::fuckdead() {
-  knockUp(kDeathKnockImpulse);
-  setAnim(anim::kDead);
+  fighter::knockUp(rb, kDeathKnockImpulse);
+  fighter::setAnim(anim, anim::kDead);
   canmove = false;  // the body stays dynamic and falls
-  hideGunsAndHats();
+  fighter::hideAll(loadout::gunsOf(*this));
+  fighter::hideAll(loadout::hatsOf(*this));
 }
 
-void bot::hideGunsAndHats() {
-  for (engine::ObjectRef* ref : guns())
-    if (engine::Object* o = ref->get()) o->setActive(false);
-  for (engine::ObjectRef* ref : hats())
-    if (engine::Object* o = ref->get()) o->setActive(false);
-}
 
 // Once per bot.
 void bot::waterflash() {
   if (!flash) return;
   schedule(&bot::plusik, delays::kPlusikAfterWater);
-  playClip(splash);
+  fighter::playClip(audio, splash);
   const engine::Vec3 p = object().position();
   for (int i = 0; i < kSplashCopies; ++i) game().instantiate(waterwool, {p.x, p.y - kSplashDrop, kSplashDepth});
   flash = false;

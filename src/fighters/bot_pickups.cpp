@@ -3,20 +3,32 @@
 #include <array>
 
 #include "fighters/gun_pickups.h"
+#include "state/loadout.h"
 
 namespace zubly {
 
+namespace {
+
+// Per gun, in the loadout's order: the random-jump range and the blade's gap.
+struct PickupRule {
+  int jumpFrom = 0, jumpTo = 0;
+  bool setsGap = false;
+};
+constexpr std::array<PickupRule, loadout::kGunCount> kRules{{
+    {50, 109, false},  // gun1
+    {30, 59, false},   // gun3
+    {20, 39, false},   // gun4
+    {50, 99, false},   // gun5
+    {30, 39, true},    // gun7
+}};
+
+}  // namespace
+
 std::optional<BotPickup> botPickup(const std::string& objectName) {
-  static constexpr std::array<BotPickup, kHeroGunCount> kPickups{{
-      {0, 1, 50, 109, false},
-      {1, 3, 30, 59, false},
-      {2, 4, 20, 39, false},
-      {3, 5, 50, 99, false},
-      {4, 7, 30, 39, true},
-  }};
   int index = pickupGunIndex(objectName);
   if (index < 0) return std::nullopt;
-  return kPickups[index];
+  const PickupRule& rule = kRules[index];
+  return BotPickup{index, loadout::kGuns[index].number, rule.jumpFrom, rule.jumpTo, rule.setsGap};
 }
 
 }  // namespace zubly

@@ -7,7 +7,7 @@
 namespace zubly {
 
 struct BotPickup {
-  int index = 0;          // gun object shown: 0..4 = gun1, gun3, gun4, gun5, gun7
+  int index = 0;          // gun object shown: its index in the loadout
   int gun = 0;            // gun number carried
   int jumpFrom = 0;       // randomjump drawn from jumpFrom to jumpTo, inclusive
   int jumpTo = 0;

@@ -1,14 +1,12 @@
 #include "fighters/gun_pickups.h"
 
-#include "state/vocabulary.h"
+#include "state/loadout.h"
 
 namespace zubly {
 
 int pickupGunIndex(const std::string& objectName) {
-  const char* pickups[kHeroGunCount] = {names::kGun1Pickup, names::kGun3Pickup, names::kGun4Pickup,
-                                      names::kGun5Pickup, names::kGun7Pickup};
-  for (int i = 0; i < kHeroGunCount; ++i)
-    if (objectName == pickups[i]) return i;
+  for (int i = 0; i < loadout::kGunCount; ++i)
+    if (objectName == loadout::kGuns[i].pickup) return i;
   return -1;
 }
 

@@ -1,6 +1,6 @@
 #include "fighters/hero.h"
 
-#include "fighters/carry_offsets.h"
+#include "fighters/fighter_steps.h"
 #include "fighters/held_button.h"
 #include "fighters/hero_spawn.h"
 #include "platform/audio/audio_source.h"
@@ -36,8 +36,8 @@ void hero::wearHat() {
   std::optional<int32_t> number = saveFilesOf(game()).readInt(files::kHat);
   if (!number) return;
   coin = *number;
-  if (coin < 1 || coin > 11) return;
-  if (engine::Object* hat = hats()[coin - 1]->get()) hat->setActive(true);
+  if (coin < 1 || coin > loadout::kHatCount) return;
+  if (engine::Object* hat = loadout::hatsOf(*this)[coin - 1]->get()) hat->setActive(true);
 }
 
 void hero::placeByMap() {
@@ -69,8 +69,8 @@ void hero::onFrame() {
 void hero::animate() {
   bool right = buttonHeld(btnright, posBtnRight);
   bool left = buttonHeld(btnleft, posBtnLeft);
-  if (!right || !left) setAnim(anim::kStand);
-  if ((right && gr) || (left && gr)) setAnim(anim::kRun);
+  if (!right || !left) fighter::setAnim(anim, anim::kStand);
+  if ((right && gr) || (left && gr)) fighter::setAnim(anim, anim::kRun);
 }
 
 void hero::Flip() {
@@ -85,30 +85,15 @@ void hero::Flip() {
   }
 }
 
-// Moves every gun and hat, shown or hidden, to its place beside the hero.
-// They are objects of their own, so they also take the hero's mirroring
-// (y rotation) to face the same way; their other angles are theirs.
+// The guns and hats are objects of their own, so they also take the hero's
+// mirroring to face the same way.
 void hero::carry(bool right) {
-  const engine::Vec3 p = object().position();
-  auto place = [&](engine::ObjectRef* ref, const CarryOffset& off) {
-    engine::Object* o = ref->get();
-    if (!o) return;
-    o->setPosition({p.x + (right ? off.rightX : off.leftX), p.y + off.y, right ? off.rightZ : off.leftZ});
-    engine::Vec3 r = o->rotation();
-    o->setRotation({r.x, right ? 180.0f : 0.0f, r.z});
-  };
-  auto g = guns();
-  for (size_t i = 0; i < g.size(); ++i) place(g[i], gunOffsets()[i]);
-  auto h = hats();
-  for (size_t i = 0; i < h.size(); ++i) place(h[i], hatOffsets()[i]);
+  fighter::carryLoadout(loadout::gunsOf(*this), loadout::hatsOf(*this), object().position(), right, true);
 }
 
 void hero::tint() {
-  engine::Random& rnd = game().random();
-  color.r = rnd.range(kTintMin, kTintMax);
-  color.g = rnd.range(kTintMin, kTintMax);
-  color.b = rnd.range(kTintMin, kTintMax);
-  setColor({color.r, color.g, color.b, 1});
+  color = fighter::randomTint(game().random(), kTintMin, kTintMax);
+  fighter::setColor(sprite, color);
 }
 
 void hero::zoom(float target, float rate, float dt) {
@@ -149,31 +134,9 @@ void hero::onPhysicsStep() {
   if (rb) rb->setVelocity({run, rb->velocity().y});
 }
 
-void hero::jump() { knockUp(kJumpImpulse); }
+void hero::jump() { fighter::knockUp(rb, kJumpImpulse); }
 
 void hero::restartjump() { doublejump = 0; }
 
-// Small shared steps --------------------------------------------------------
-
-// Stops the body, then an instantaneous push along the hero's up.
-void hero::knockUp(float impulse) {
-  if (!rb) return;
-  rb->setVelocity({0, 0});
-  rb->applyImpulseUp(impulse);
-}
-
-void hero::setAnim(int value) {
-  if (anim) anim->setInteger(anim::kAnim, value);
-}
-
-void hero::setColor(engine::Color c) {
-  if (sprite) sprite->color = c;
-}
-
-void hero::playClip(const engine::ClipPtr& clip) {
-  if (!audio || !clip) return;
-  audio->clip = clip;
-  audio->play();
-}
 
 }  // namespace zubly

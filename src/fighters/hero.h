@@ -4,7 +4,6 @@
 // button stays held, facing (carrying the guns and hats along), the battle
 // camera's zoom, damage by the tag of what touches it, stars, water, gun
 // pickups, and death with a report to the battle camera.
-#include <array>
 #include <cstdint>
 
 #include "platform/audio/audio_clip.h"
@@ -86,23 +85,14 @@ class hero : public engine::Behaviour {
   engine::Color lastTint() const { return color; }
 
  private:
-  std::array<engine::ObjectRef*, 5> guns() { return {&gun1, &gun3, &gun4, &gun5, &gun7}; }
-  std::array<engine::ObjectRef*, 11> hats() {
-    return {&hat1, &hat2, &hat3, &hat4, &hat5, &hat6, &hat7, &hat8, &hat9, &hat10, &hat11};
-  }
   void wearHat();
   void placeByMap();
   void animate();
   void carry(bool right);
   void takeHit(const HeroHit& hit);
   void hitFlash();
-  void knockUp(float impulse);
   void tint();
   void zoom(float target, float rate, float dt);
-  void setAnim(int value);
-  void setColor(engine::Color c);
-  void playClip(const engine::ClipPtr& clip);
-  void hideGunsAndHats();
 
   engine::Animator* anim = nullptr;
   engine::Body* rb = nullptr;

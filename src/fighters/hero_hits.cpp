@@ -1,6 +1,7 @@
 // The hero's second half: what happens when it touches something (hits,
 // stars, water, gun pickups) and its death.
 #include "arena/match_referee.h"
+#include "fighters/fighter_steps.h"
 #include "fighters/gun_pickups.h"
 #include "fighters/hero.h"
 #include "fighters/hero_damage.h"
@@ -14,9 +15,9 @@ namespace zubly {
 void hero::onContact(engine::Object& other) {
   const std::string& tag = other.tag();
   if (tag == tags::kStar && !death) {
-    playClip(starsound);
+    fighter::playClip(audio, starsound);
     starMan = true;
-    knockUp(kStarKnockImpulse);
+    fighter::knockUp(rb, kStarKnockImpulse);
     game().destroy(other);
     schedule(&hero::starStop, delays::kHeroStarStop);
   }
@@ -30,7 +31,7 @@ void hero::onContact(engine::Object& other) {
   if (hit.damage && !death && !starMan) takeHit(hit);
   // Knocks a hero with its health gone up again on every landing.
   if (live < 0) {
-    if (!death) playClip(dead);
+    if (!death) fighter::playClip(audio, dead);
     death = true;
     fuckdead();
   }
@@ -41,7 +42,7 @@ void hero::onTriggerEnter(engine::Object& other) {
   if (hit.damage && !death && !starMan) takeHit(hit);
   if (live < 0) {
     if (!death) {
-      playClip(dead);
+      fighter::playClip(audio, dead);
       fuckdead();
     }
     death = true;
@@ -50,59 +51,52 @@ void hero::onTriggerEnter(engine::Object& other) {
   if (death) return;
   int gun = pickupGunIndex(other.name());
   if (gun < 0) return;
-  auto g = guns();
-  for (int i = 0; i < kHeroGunCount; ++i)
-    if (engine::Object* o = g[i]->get()) o->setActive(i == gun);
+  fighter::showOnly(loadout::gunsOf(*this), gun);
   game().destroy(other);
   if (engine::Object* fire = firebtn.get()) fire->setActive(true);
 }
 
 void hero::takeHit(const HeroHit& hit) {
   live -= hit.damage;
-  if (hit.knock) knockUp(kEnemyKnockImpulse);
+  if (hit.knock) fighter::knockUp(rb, kEnemyKnockImpulse);
   hitFlash();
 }
 
 // Over-bright white for 0.1 s; the hurt sound follows when it ends.
 void hero::hitFlash() {
-  setColor({kFlash, kFlash, kFlash, kFlash});
+  fighter::setColor(sprite, {kFlash, kFlash, kFlash, kFlash});
   schedule(&hero::colornorm, delays::kColorNorm);
 }
 
 void hero::colornorm() {
-  setColor({1, 1, 1, 1});
+  fighter::setColor(sprite, {1, 1, 1, 1});
   if (!death) kick();
 }
 
-void hero::kick() { playClip(damage); }
+void hero::kick() { fighter::playClip(audio, damage); }
 
 void hero::starStop() {
-  playClip(endstarsound);
+  fighter::playClip(audio, endstarsound);
   starMan = false;
-  setColor({1, 1, 1, 1});
+  fighter::setColor(sprite, {1, 1, 1, 1});
 }
 
 void hero::fuckdead() {
-  knockUp(kDeathKnockImpulse);
+  fighter::knockUp(rb, kDeathKnockImpulse);
   schedule(&hero::RespawnHero, delays::kRespawnHero);
-  setAnim(anim::kDead);
+  fighter::setAnim(anim, anim::kDead);
   canmove = false;
-  hideGunsAndHats();  // the fire button stays shown
+  fighter::hideAll(loadout::gunsOf(*this));  // the fire button stays shown
+  fighter::hideAll(loadout::hatsOf(*this));
 }
 
-void hero::hideGunsAndHats() {
-  for (engine::ObjectRef* ref : guns())
-    if (engine::Object* o = ref->get()) o->setActive(false);
-  for (engine::ObjectRef* ref : hats())
-    if (engine::Object* o = ref->get()) o->setActive(false);
-}
 
 void hero::waterflash() {
   if (!flash) return;
   const engine::Vec3 p = object().position();
   for (int i = 0; i < kSplashCopies; ++i) game().instantiate(waterwool, {p.x, p.y - kSplashDrop, kSplashDepth});
   flash = false;
-  playClip(splash);
+  fighter::playClip(audio, splash);
 }
 
 // Reports to the battle camera, which counts the fighters 0.2 s later, by

@@ -12,7 +12,7 @@ std::optional<SpawnArea> heroSpawnArea(int lvl) {
       {-56.0f, -46.0f, 3.45f},
       {-58.0f, -43.0f, 3.85f},
   }};
-  if (lvl < 1 || lvl > 5) return std::nullopt;
+  if (lvl < 1 || lvl > static_cast<int>(kAreas.size())) return std::nullopt;
   return kAreas[lvl - 1];
 }
 

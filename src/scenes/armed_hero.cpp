@@ -18,8 +18,11 @@ namespace zubly {
 
 namespace {
 
+// Gun `number` of the hero's loadout, with its sound source, its shots and
+// the fire button and reload indicator it answers to.
 template <class Gun>
-Gun& arm(MapContext& c, engine::Object& gunObject, int number) {
+Gun& arm(MapContext& c, const HeroParts& parts, int number) {
+  engine::Object& gunObject = *parts.guns[loadout::gunIndex(number)];
   gunObject.add<engine::AudioSource>();
   Gun& g = gunObject.add<Gun>();
   GunTemplates t = gunTemplates(c.game, Side::Hero, number);
@@ -61,13 +64,13 @@ engine::ObjectRef buildArmedHero(MapContext& c, engine::Vec2 at) {
   def.waterwool = waterSplash(c.game);
   HeroParts parts = buildHero(c.game, def);
   const engine::ClipLibrary& clips = c.game.clips();
-  arm<gun1>(c, *parts.guns[0], 1).gun1boom = clips.get("gun1boom");
-  arm<gun3>(c, *parts.guns[1], 3).gun3boom = clips.get("gun3boom");
-  arm<gun4>(c, *parts.guns[2], 4).gun4boom = clips.get("gun4boom");
-  auto& g5 = arm<gun5>(c, *parts.guns[3], 5);
+  arm<gun1>(c, parts, 1).gun1boom = clips.get("gun1boom");
+  arm<gun3>(c, parts, 3).gun3boom = clips.get("gun3boom");
+  arm<gun4>(c, parts, 4).gun4boom = clips.get("gun4boom");
+  auto& g5 = arm<gun5>(c, parts, 5);
   g5.boom1 = clips.get("gun5boom1");
   g5.boom2 = clips.get("gun5boom2");
-  armBlade(c, *parts.guns[4]);
+  armBlade(c, *parts.guns[loadout::gunIndex(7)]);
   return parts.object->ref();
 }
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "platform/game.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite.h"
+#include "state/loadout.h"
 #include "state/vocabulary.h"
 
 namespace zubly::sim {
@@ -106,9 +108,9 @@ int gunInHand(const engine::Game& game, engine::Vec2 hero) {
 }  // namespace
 
 int gunNumberOf(const std::string& name) {
-  if (name.size() < 4 || !startsWith(name, "gun")) return 0;
-  char c = name[3];
-  return c == '1' || c == '3' || c == '4' || c == '5' || c == '7' ? c - '0' : 0;
+  for (const loadout::Gun& g : loadout::kGuns)
+    if (std::string_view(name).starts_with(g.name)) return g.number;
+  return 0;
 }
 
 Sight look(const engine::Game& game, const SightDef& def) {

@@ -1,12 +1,11 @@
 #include "scenes/prefabs/bot_prefab.h"
 
 #include "fighters/bot.h"
-#include "fighters/carry_offsets.h"
+#include "fighters/fighter_steps.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
-#include "platform/render/animator.h"
 #include "platform/render/sprite.h"
 #include "scenes/prefabs/shot_prefabs.h"
 #include "scenes/prefabs/fighter_wiring.h"
@@ -18,22 +17,8 @@ namespace zubly {
 
 namespace {
 
-constexpr const char* kGunNames[5] = {"gun1", "gun3", "gun4", "gun5", "gun7"};
-// Drawn sizes, m: the bots carry the hero's guns and hats at the hero's sizes.
-constexpr engine::Vec2 kGunSizes[5] = {{0.32f, 0.16f}, {0.40f, 0.20f}, {0.40f, 0.20f}, {0.50f, 0.25f}, {0.44f, 0.22f}};
-constexpr float kHatSizes[11] = {0.29f, 0.36f, 0.26f, 0.56f, 0.50f, 0.26f, 0.46f, 0.30f, 0.50f, 0.58f, 0.26f};
 constexpr engine::Vec3 kMarkerAt{0, 0.62f, -0.3f};  // local, above the head (m)
 constexpr float kMarkerSize = 0.42f;                // m
-
-std::string art(const std::string& file) { return "art/" + file + ".svg"; }
-
-engine::Object& hiddenChild(engine::Game& game, engine::Object& parent, const std::string& name,
-                            const std::string& image, engine::Vec2 size) {
-  engine::Object& o = game.create(name, &parent);
-  o.add<engine::Sprite>(image, size);
-  o.setActive(false);
-  return o;
-}
 
 // The blade hurts the hero by touch: a trigger on the bots' shot layer,
 // tagged as gun 7's shot, on a kinematic body of its own so that it does
@@ -55,9 +40,8 @@ void armBlade(engine::Game& game, engine::Object& blade, const tuning::LayerSet&
 // Where the guns and hats sit until the bot first turns: as if facing left.
 void placeFacingLeft(const BotParts& parts) {
   const engine::Vec3 p = parts.object->position();
-  auto place = [&p](engine::Object* o, const CarryOffset& off) { o->setPosition({p.x + off.leftX, p.y + off.y, off.leftZ}); };
-  for (size_t i = 0; i < parts.guns.size(); ++i) place(parts.guns[i], gunOffsets()[i]);
-  for (size_t i = 0; i < parts.hats.size(); ++i) place(parts.hats[i], hatOffsets()[i]);
+  for (size_t i = 0; i < parts.guns.size(); ++i) fighter::placeCarried(*parts.guns[i], loadout::kGuns[i].carry, p, false);
+  for (size_t i = 0; i < parts.hats.size(); ++i) fighter::placeCarried(*parts.hats[i], loadout::kHats[i].carry, p, false);
 }
 
 void wireShots(bot& b, engine::Game& game) {
@@ -79,14 +63,14 @@ void wireShots(bot& b, engine::Game& game) {
   b.waterwool = waterSplash(game);
 }
 
-void wire(bot& b, const BotPrefabDef& def, const BotParts& parts, engine::Game& game) {
+void wire(bot& b, const BotPrefabDef& def, const BotParts& parts, const CarriedObjects& carried, engine::Game& game) {
   b.lvl = def.lvl;
   b.hero = def.hero;
   b.portal = def.portal;
   b.portal2 = def.portal2;
   b.groundCheck = parts.groundCheck->ref();
   b.plusone = parts.plusone->ref();
-  wireCarried(b, parts.guns, parts.hats);
+  wireCarried(b, carried);
   wireShots(b, game);
   const engine::ClipLibrary& clips = game.clips();
   b.gun1boom = clips.get("gun1boom");
@@ -102,29 +86,29 @@ void wire(bot& b, const BotPrefabDef& def, const BotParts& parts, engine::Game& 
 BotParts buildBot(engine::Game& game, const BotPrefabDef& def) {
   const tuning::LayerSet layers = tuning::physicsLayers(game.physics());
   BotParts parts;
-  engine::Object& o = game.create(def.name);
-  o.setTag(tags::kBot);
-  o.setPosition(def.position);
-  addFighterSprite(o, std::string("fighters/bot_") + (def.color == "green" ? "green" : "red") + "_",
-                   tuning::kBotSpriteSize);
-  addFighterBody(o, {tuning::kBotMass, tuning::kBotWidth, tuning::kBotHeight, tuning::kBotCornerCut,
-                     tuning::kBotFriction, layers.bots});
-  o.add<engine::AudioSource>();
+  const FighterObject fighter = buildFighterObject(
+      game, {.name = def.name,
+             .tag = tags::kBot,
+             .position = def.position,
+             .art = std::string("fighters/bot_") + (def.color == "green" ? "green" : "red") + "_",
+             .spriteSize = tuning::kBotSpriteSize,
+             .body = {tuning::kBotMass, tuning::kBotWidth, tuning::kBotHeight, tuning::kBotCornerCut,
+                      tuning::kBotFriction, layers.bots},
+             .feetY = tuning::kBotFeetY});
+  engine::Object& o = *fighter.object;
   parts.object = &o;
-  parts.groundCheck = &game.create("groundCheck", &o);
-  parts.groundCheck->setLocalPosition({0, tuning::kBotFeetY, 0});
-  for (int i = 0; i < 5; ++i)
-    parts.guns[i] = &hiddenChild(game, o, kGunNames[i], art(std::string("guns/") + kGunNames[i]), kGunSizes[i]);
-  armBlade(game, *parts.guns[4], layers);
-  for (int i = 0; i < 11; ++i) {
-    std::string name = "hat" + std::to_string(i + 1);
-    parts.hats[i] = &hiddenChild(game, o, name, art("hats/" + name), {kHatSizes[i], kHatSizes[i]});
-  }
+  parts.groundCheck = fighter.groundCheck;
+  const CarriedObjects carried = buildCarried(game, &o);
+  parts.guns = carried.guns;
+  parts.hats = carried.hats;
+  armBlade(game, *parts.guns[loadout::gunIndex(7)], layers);
   placeFacingLeft(parts);
-  parts.plusone = &hiddenChild(game, o, "plusone", art("fighters/marker_dead"), {kMarkerSize, kMarkerSize});
+  parts.plusone = &game.create("plusone", &o);
+  parts.plusone->add<engine::Sprite>("art/fighters/marker_dead.svg", engine::Vec2{kMarkerSize, kMarkerSize});
+  parts.plusone->setActive(false);
   parts.plusone->setLocalPosition(kMarkerAt);
   parts.behaviour = &o.add<bot>();
-  wire(*parts.behaviour, def, parts, game);
+  wire(*parts.behaviour, def, parts, carried, game);
   parts.behaviour->WhatIsGR = layers.groundMask();
   return parts;
 }

@@ -1,14 +1,15 @@
 #pragma once
 // Builds a bot of a battle map: the bot object (tag "bot") with its body,
 // collider, animated sprite in the bot's colour, audio source and the `bot`
-// behaviour, and as its children a ground-probe marker at its feet, its
-// five gun objects (gun7 a spinning blade that hurts by touch), eleven hats
-// and the marker shown after its death, all hidden at first.
+// behaviour, and as its children a ground-probe marker at its feet, the
+// loadout's guns (gun7 a spinning blade that hurts by touch) and hats and
+// the marker shown after its death, all hidden at first.
 #include <array>
 #include <string>
 
 #include "platform/math.h"
 #include "platform/object_ref.h"
+#include "state/loadout.h"
 
 namespace engine {
 class Game;
@@ -32,8 +33,8 @@ struct BotParts {
   bot* behaviour = nullptr;
   engine::Object* groundCheck = nullptr;
   engine::Object* plusone = nullptr;
-  std::array<engine::Object*, 5> guns{};   // gun1, gun3, gun4, gun5, gun7
-  std::array<engine::Object*, 11> hats{};  // hat1 ... hat11
+  std::array<engine::Object*, loadout::kGunCount> guns{};  // in the loadout's order
+  std::array<engine::Object*, loadout::kHatCount> hats{};
 };
 
 // Shots come from the bots' gun templates; clips from the game's clip

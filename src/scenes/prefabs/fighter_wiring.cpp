@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/audio/audio_source.h"
+#include "platform/game.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
@@ -14,6 +16,25 @@ namespace {
 constexpr float kRunFrameSeconds = 0.08f;
 std::string art(const std::string& file) { return "art/" + file + ".svg"; }
 }  // namespace
+
+CarriedObjects buildCarried(engine::Game& game, engine::Object* parent) {
+  auto hidden = [&](const char* name, const char* image, engine::Vec2 size) {
+    engine::Object& o = game.create(name, parent);
+    o.add<engine::Sprite>(image, size);
+    o.setActive(false);
+    return &o;
+  };
+  CarriedObjects c;
+  for (size_t i = 0; i < c.guns.size(); ++i) {
+    const loadout::Gun& g = loadout::kGuns[i];
+    c.guns[i] = hidden(g.name, g.art, g.size);
+  }
+  for (size_t i = 0; i < c.hats.size(); ++i) {
+    const loadout::Hat& h = loadout::kHats[i];
+    c.hats[i] = hidden(h.name, h.art, {h.size, h.size});
+  }
+  return c;
+}
 
 void addFighterSprite(engine::Object& o, const std::string& base, engine::Vec2 size) {
   auto& sprite = o.add<engine::Sprite>(art(base + "stand"), size);
@@ -37,6 +58,18 @@ void addFighterBody(engine::Object& o, const FighterBodyDef& def) {
   o.add<engine::PolygonCollider>(
       std::vector<engine::Vec2>{{-hx + cut, -hy}, {hx - cut, -hy}, {hx, -hy + cut}, {hx, hy}, {-hx, hy}, {-hx, -hy + cut}},
       collider);
+}
+
+FighterObject buildFighterObject(engine::Game& game, const FighterObjectDef& def) {
+  engine::Object& o = game.create(def.name);
+  o.setTag(def.tag);
+  o.setPosition(def.position);
+  addFighterSprite(o, def.art, def.spriteSize);
+  addFighterBody(o, def.body);
+  o.add<engine::AudioSource>();
+  engine::Object& feet = game.create("groundCheck", &o);
+  feet.setLocalPosition({0, def.feetY, 0});
+  return {&o, &feet};
 }
 
 }  // namespace zubly

@@ -1,13 +1,27 @@
 #pragma once
 // Wiring shared by the hero's and the bots' prefabs: both fighters carry the
-// same five guns and eleven hats and react to hits with the same five clips.
+// loadout's guns and hats and react to hits with the same five clips.
 #include <array>
 #include <string>
 
 #include "platform/audio/clip_library.h"
 #include "platform/object.h"
+#include "state/loadout.h"
+
+namespace engine {
+class Game;
+}
 
 namespace zubly {
+
+// The hidden gun and hat objects that a fighter carries, one per loadout
+// entry, named and drawn as the loadout says.
+struct CarriedObjects {
+  std::array<engine::Object*, loadout::kGunCount> guns{};
+  std::array<engine::Object*, loadout::kHatCount> hats{};
+};
+// Children of `parent`, or objects of their own when it is null.
+CarriedObjects buildCarried(engine::Game& game, engine::Object* parent);
 
 // The animated sprite of a fighter: stand, run and dead frames named
 // "art/<base>stand.svg", "<base>run1" ... "<base>run4", "<base>dead".
@@ -21,13 +35,29 @@ struct FighterBodyDef {
 };
 void addFighterBody(engine::Object& o, const FighterBodyDef& def);
 
+// A fighter's object: tag, place, animated sprite, body, audio source, and
+// the ground-probe marker at its feet as a child.
+struct FighterObjectDef {
+  std::string name;
+  const char* tag = "";
+  engine::Vec3 position;
+  std::string art;  // base of the sprite's frames, as for addFighterSprite
+  engine::Vec2 spriteSize;  // m
+  FighterBodyDef body;
+  float feetY = 0;  // m: the marker's height below the centre (negative)
+};
+struct FighterObject {
+  engine::Object* object = nullptr;
+  engine::Object* groundCheck = nullptr;
+};
+FighterObject buildFighterObject(engine::Game& game, const FighterObjectDef& def);
+
 template <class Fighter>
-void wireCarried(Fighter& f, const std::array<engine::Object*, 5>& guns, const std::array<engine::Object*, 11>& hats) {
-  engine::ObjectRef* gunFields[5] = {&f.gun1, &f.gun3, &f.gun4, &f.gun5, &f.gun7};
-  for (int i = 0; i < 5; ++i) *gunFields[i] = guns[i]->ref();
-  engine::ObjectRef* hatFields[11] = {&f.hat1, &f.hat2, &f.hat3, &f.hat4,  &f.hat5, &f.hat6,
-                                      &f.hat7, &f.hat8, &f.hat9, &f.hat10, &f.hat11};
-  for (int i = 0; i < 11; ++i) *hatFields[i] = hats[i]->ref();
+void wireCarried(Fighter& f, const CarriedObjects& carried) {
+  auto guns = loadout::gunsOf(f);
+  for (size_t i = 0; i < guns.size(); ++i) *guns[i] = carried.guns[i]->ref();
+  auto hats = loadout::hatsOf(f);
+  for (size_t i = 0; i < hats.size(); ++i) *hats[i] = carried.hats[i]->ref();
 }
 
 template <class Fighter>

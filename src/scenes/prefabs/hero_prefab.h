@@ -1,13 +1,14 @@
 #pragma once
 // Builds the hero of a battle map: the hero object (tag "hero") with its
 // body, collider, animated sprite, audio source, the `hero` behaviour and a
-// ground-probe marker at its feet, plus its five gun objects and eleven hat
-// objects, which are objects of their own (hidden) that the hero carries.
+// ground-probe marker at its feet, plus the loadout's gun and hat objects,
+// which are objects of their own (hidden) that the hero carries.
 #include <array>
 
 #include "platform/math.h"
 #include "platform/object_ref.h"
 #include "platform/object_template.h"
+#include "state/loadout.h"
 
 namespace engine {
 class Game;
@@ -30,8 +31,8 @@ struct HeroParts {
   engine::Object* object = nullptr;
   hero* behaviour = nullptr;
   engine::Object* groundCheck = nullptr;
-  std::array<engine::Object*, 5> guns{};   // gun1, gun3, gun4, gun5, gun7
-  std::array<engine::Object*, 11> hats{};  // hat1 ... hat11
+  std::array<engine::Object*, loadout::kGunCount> guns{};  // in the loadout's order
+  std::array<engine::Object*, loadout::kHatCount> hats{};
 };
 
 // Clips come from the game's clip library by the names "damage", "splash",

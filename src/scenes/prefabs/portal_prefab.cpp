@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
 #include "scenes/prefabs/tuning.h"
+#include "state/loadout.h"
 
 namespace zubly {
 
@@ -17,14 +18,14 @@ constexpr engine::Vec2 kPortalSize{1.3f, 1.3f};
 constexpr float kPickupSize = 0.55f;  // m across
 
 // A pickup: a trigger bubble that a fighter takes by touching it.
-engine::ObjectTemplate pickup(int layer, const char* name, const char* gun) {
-  return {name, [layer, gun](engine::Object& o) {
+engine::ObjectTemplate pickup(int layer, const loadout::Gun& gun) {
+  const char* art = gun.pickupArt;
+  return {std::string(loadout::pickupTemplateName(gun)), [layer, art](engine::Object& o) {
             engine::ColliderDef d;
             d.trigger = true;
             d.layer = layer;
             o.add<engine::CircleCollider>(kPickupSize / 2, d);
-            o.add<engine::Sprite>(std::string("art/arena/pickup_") + gun + ".svg",
-                                  engine::Vec2{kPickupSize, kPickupSize});
+            o.add<engine::Sprite>(art, engine::Vec2{kPickupSize, kPickupSize});
           }};
 }
 
@@ -36,11 +37,8 @@ engine::Object& makePortal(engine::Game& game, const char* name, engine::Vec2 at
   o.setPosition({at.x, at.y, kPortalDepth});
   o.add<engine::Sprite>("art/arena/portal.svg", kPortalSize);
   auto& p = o.add<portal>();
-  p.gun1 = pickup(layers.markers, "gun1portal", "gun1");
-  p.gun3 = pickup(layers.markers, "gun3portal", "gun3");
-  p.gun4 = pickup(layers.markers, "gun4portal", "gun4");
-  p.gun5 = pickup(layers.markers, "gun5portal", "gun5");
-  p.gun7 = pickup(layers.markers, "gun7portal", "gun7");
+  auto kinds = loadout::gunsOf(p);
+  for (size_t i = 0; i < kinds.size(); ++i) *kinds[i] = pickup(layers.markers, loadout::kGuns[i]);
   return o;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A portal with its five pickup templates ("gun1portal" ... "gun7portal").
+// A portal with a pickup template for each of the loadout's guns
+// ("gun1portal" ... "gun7portal").
 #include "platform/math.h"
 
 namespace engine {
