@@ -1,22 +1,12 @@
 #pragma once
-// A straight shot flying left at a fixed horizontal speed; the firer removes it.
-#include "platform/behaviour.h"
-
-namespace engine {
-class Body;
-}
+// A straight shot flying left.
+#include "weapons/straight_shot.h"
 
 namespace zubly {
 
-class bullet1 : public engine::Behaviour {
+class bullet1 : public StraightShot {
  public:
-  float speed = 27;  // world units per second
-
-  void onStart() override;
-  void onFrame() override;
-
- private:
-  engine::Body* rb = nullptr;
+  bullet1() : StraightShot(-1) {}
 };
 
 }  // namespace zubly

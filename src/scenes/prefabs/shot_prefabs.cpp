@@ -122,6 +122,23 @@ engine::ObjectTemplate shell(int layer, const char* tag, std::string name, float
           }};
 }
 
+// A gun's left and right straight shots: the same shot, the right one
+// mirrored and flying the other way.
+void straightTwins(GunTemplates& t, int layer, const char* tag, const std::string& name, float length) {
+  t.bulletLeft = straightShot<bullet1>(layer, tag, name + "Left", false, length);
+  t.bulletRight = straightShot<bullet2>(layer, tag, name + "Right", true, length);
+}
+
+// A gun's left and right shells: the same shell thrown at -speed and +speed.
+template <class Shell>
+void shellTwins(GunTemplates& t, engine::Game& game, Side side, const char* tag, const std::string& name, float speed,
+                const char* image, const char* param) {
+  const int layer = shotLayer(game, side);
+  auto frag = fragmentTemplate(game, side, tag, true);
+  t.bulletLeft = shell<Shell>(layer, tag, name + "Left", -speed, image, param, frag);
+  t.bulletRight = shell<Shell>(layer, tag, name + "Right", speed, image, param, frag);
+}
+
 engine::ObjectTemplate flash(std::string name, bool mirrored, engine::Vec2 size) {
   return {std::move(name), [=](engine::Object& o) {
             addArt(o, "art/shots/muzzle_flash.svg", size, mirrored);
@@ -139,28 +156,22 @@ GunTemplates gunTemplates(engine::Game& game, Side side, int gun) {
   auto named = [side](const char* name) { return side == Side::Bot ? std::string("bot") + name : std::string(name); };
   switch (gun) {
     case 1:
-      t.bulletLeft = straightShot<bullet1>(layer, tag, named("gun1bulletLeft"), false, 0.36f);
-      t.bulletRight = straightShot<bullet2>(layer, tag, named("gun1bulletRight"), true, 0.36f);
+      straightTwins(t, layer, tag, named("gun1bullet"), 0.36f);
       t.fireBall = flash(named("gun1fireBall"), false, {0.3f, 0.2f});
       break;
     case 5:
-      t.bulletLeft = straightShot<bullet1>(layer, tag, named("gun5bulletLeft"), false, 0.6f);
-      t.bulletRight = straightShot<bullet2>(layer, tag, named("gun5bulletRight"), true, 0.6f);
+      straightTwins(t, layer, tag, named("gun5bullet"), 0.6f);
       break;
-    case 3: {
-      auto frag = fragmentTemplate(game, side, tag, true);
-      t.bulletLeft = shell<bulGun3>(layer, tag, named("gun3bulletLeft"), -tuning::kGun3ShellSpeed, "art/shots/shell3.svg", anim::kBoom, frag);
-      t.bulletRight = shell<bulGun3>(layer, tag, named("gun3bulletRight"), tuning::kGun3ShellSpeed, "art/shots/shell3.svg", anim::kBoom, frag);
+    case 3:
+      shellTwins<bulGun3>(t, game, side, tag, named("gun3bullet"), tuning::kGun3ShellSpeed, "art/shots/shell3.svg",
+                          anim::kBoom);
       break;
-    }
-    case 4: {
-      auto frag = fragmentTemplate(game, side, tag, true);
-      t.bulletLeft = shell<bulGun4>(layer, tag, named("gun4bulletLeft"), -tuning::kGun4ShellSpeed, "art/shots/shell4.svg", anim::kBomb, frag);
-      t.bulletRight = shell<bulGun4>(layer, tag, named("gun4bulletRight"), tuning::kGun4ShellSpeed, "art/shots/shell4.svg", anim::kBomb, frag);
+    case 4:
+      shellTwins<bulGun4>(t, game, side, tag, named("gun4bullet"), tuning::kGun4ShellSpeed, "art/shots/shell4.svg",
+                          anim::kBomb);
       t.fireBall = flash(named("gun4fireBall"), false, {0.4f, 0.3f});
       t.fireBall2 = flash(named("gun4fireBall2"), true, {0.4f, 0.3f});
       break;
-    }
     default: break;
   }
   return t;
