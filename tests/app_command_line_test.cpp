@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/services/folder_lock.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using engine::UsageError;
@@ -95,13 +96,8 @@ RunResult runGame(const std::string& args, const std::string& errFile) {
 
 class CommandLineBinary : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zubly-launch-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string dir_;
+  zubly::test::TempFolder folder_{"zubly-launch"};
+  const std::string dir_ = folder_.path();
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/services/desktop_services.h"
 #include "platform/ui/widgets.h"
 #include "state/save_files.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -16,7 +17,8 @@ namespace {
 
 // A camera with its panels and labels, a hero and two bots.
 struct CameraFixture : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("zubly_cam_" + std::to_string(::getpid()));
+  zubly::test::TempFolder folder{"zubly-cam"};
+  fs::path dir = folder.path();
   std::unique_ptr<engine::Game> game;
   zubly::camera* cam = nullptr;
   engine::Object *hero = nullptr, *bot = nullptr, *bot2 = nullptr, *win = nullptr, *gameover = nullptr;
@@ -62,7 +64,6 @@ struct CameraFixture : ::testing::Test {
     return o;
   }
   std::string text(const char* name) { return labels[name]->get<engine::TextLabel>()->text; }
-  void TearDown() override { fs::remove_all(dir); }
 };
 
 }  // namespace

@@ -21,19 +21,19 @@
 #include "platform/render/sprite.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/widgets.h"
-#include "recording_audio.h"
 #include "scenes/prefabs/bot_prefab.h"
 #include "scenes/prefabs/hero_prefab.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/vocabulary.h"
+#include "support/battle_ground.h"
+#include "support/clips.h"
+#include "support/fake_referee.h"
+#include "support/recording_audio.h"
 
 namespace bottest {
 
-// The battle camera's side of a death report.
-struct FakeReferee : engine::Behaviour, zubly::MatchReferee {
-  int calls = 0;
-  void checking() override { ++calls; }
-};
+using zubly::test::FakeReferee;
+using zubly::test::RecordingAudio;
 
 struct BotOptions {
   engine::Vec3 botPosition{0.0f, 0.31f, -1.0f};  // standing on the ground
@@ -62,7 +62,7 @@ class BotArena {
     audio = backend.get();
     game = std::make_unique<engine::Game>(engine::Services{}, options.seed, std::move(backend));
     game->log().setEcho(false);
-    for (const char* name : kClipNames) game->clips().add(testClip(name, 0.05));
+    for (const char* name : kClipNames) game->clips().add(zubly::test::makeClip(name, 0.05));
     game->scenes().add("arena", [this](engine::Game& g) { build(g); });
     game->loadSceneNow("arena");
   }
@@ -117,9 +117,7 @@ class BotArena {
   engine::Body& body() { return *botObject().get<engine::Body>(); }
   int animValue() { return botObject().get<engine::Animator>()->getInteger("Anim"); }
   engine::Color material() { return botObject().get<engine::Sprite>()->color; }
-  int playedCount(const std::string& clip) const {
-    return static_cast<int>(std::count(audio->played.begin(), audio->played.end(), clip));
-  }
+  int playedCount(const std::string& clip) const { return audio->count(clip); }
   int countNamed(const std::string& name) const {
     int n = 0;
     for (engine::Object* o : game->objects()) n += o->name() == name && !o->removed();
@@ -156,14 +154,7 @@ class BotArena {
   }
 
   void build(engine::Game& g) {
-    zubly::tuning::applyWorldTuning(g.physics());
-    layers = zubly::tuning::physicsLayers(g.physics());
-    engine::Object& ground = g.create("ground");
-    ground.setPosition({0, -0.5f, 0});
-    engine::ColliderDef groundDef;
-    groundDef.layer = layers.ground;
-    groundDef.friction = zubly::tuning::kGroundFriction;
-    ground.add<engine::BoxCollider>(engine::Vec2{400, 1}, groundDef);
+    layers = zubly::test::buildBattleGround(g);
     portal = &marker(g, "portal", options_.portal);
     portal2 = &marker(g, "portal2", options_.portal2);
     cameraObject = &marker(g, "Main Camera", {0, 0, -10}, zubly::tags::kMainCamera);

@@ -11,22 +11,20 @@
 #include <sstream>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 // A scratch folder with the script, the data folder and the outputs.
 struct ScriptRun {
+  zubly::test::TempFolder folder;
   fs::path dir;
   int exitCode = -1;
   std::string err;
 
-  explicit ScriptRun(const std::string& name) {
-    dir = fs::temp_directory_path() / ("zubly_e2e_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  ~ScriptRun() { fs::remove_all(dir); }
+  explicit ScriptRun(const std::string& name) : folder("zubly-e2e-" + name), dir(folder.path()) {}
 
   void start(const std::string& script, const std::string& seed = "7", const std::string& more = "") {
     std::ofstream(dir / "run.txt") << script;

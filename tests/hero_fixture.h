@@ -27,43 +27,17 @@
 #include "scenes/prefabs/hero_prefab.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/vocabulary.h"
+#include "support/battle_ground.h"
+#include "support/clips.h"
+#include "support/fake_referee.h"
+#include "support/recording_audio.h"
+#include "support/temp_folder.h"
 
 namespace herotest {
 
-// Plays nothing and remembers the name of every clip it was asked to play.
-class RecordingAudio : public engine::SilentAudio {
- public:
-  explicit RecordingAudio(std::shared_ptr<std::vector<std::string>> played) : played_(std::move(played)) {}
-  engine::VoiceId play(const engine::ClipPtr& clip, bool loop, engine::VoiceId previous) override {
-    if (clip) played_->push_back(clip->name);
-    return SilentAudio::play(clip, loop, previous);
-  }
-
- private:
-  std::shared_ptr<std::vector<std::string>> played_;
-};
-
-// The battle camera's side of a death report.
-struct FakeReferee : engine::Behaviour, zubly::MatchReferee {
-  int calls = 0;
-  void checking() override { ++calls; }
-};
-
-class TempFolder : public engine::DataFolder {
- public:
-  TempFolder() {
-    char tmpl[] = "/tmp/zubly_hero_XXXXXX";
-    path_ = mkdtemp(tmpl);
-  }
-  ~TempFolder() override { std::filesystem::remove_all(path_); }
-  std::string path() const override { return path_; }
-  void write(const std::string& file, const std::string& content) const {
-    std::ofstream(path_ + file, std::ios::binary) << content;
-  }
-
- private:
-  std::string path_;
-};
+using zubly::test::FakeReferee;
+using zubly::test::RecordingAudio;
+using zubly::test::TempFolder;
 
 struct ArenaOptions {
   std::optional<std::string> hatFile = std::string("1");  // content of "/hat.txt"; none: absent
@@ -78,16 +52,10 @@ enum Button { kLeft, kRight, kJump, kFire };
 class Arena {
  public:
   explicit Arena(ArenaOptions options = {})
-      : played(std::make_shared<std::vector<std::string>>()),
-        folder(std::make_shared<TempFolder>()),
-        game(services(options), options.seed, std::make_unique<RecordingAudio>(played)) {
+      : folder(std::make_shared<TempFolder>("zubly-hero")), game(services(options), options.seed, recordingAudio()) {
     if (options.hatFile) folder->write("/hat.txt", *options.hatFile);
-    for (const char* name : {"damage", "splash", "dead", "starsound", "endstarsound"}) {
-      auto clip = std::make_shared<engine::AudioClip>();
-      clip->name = name;
-      clip->samples.assign(2 * 4410, 0);  // 0.05 s
-      game.clips().add(clip);
-    }
+    for (const char* name : {"damage", "splash", "dead", "starsound", "endstarsound"})
+      game.clips().add(zubly::test::makeClip(name, 0.1));
     game.scenes().add("arena", [this, options](engine::Game& g) { build(g, options); });
     game.loadSceneNow("arena");
   }
@@ -139,9 +107,7 @@ class Arena {
   int animValue() { return heroObject().get<engine::Animator>()->getInteger("Anim"); }
   engine::Color material() { return heroObject().get<engine::Sprite>()->color; }
   float viewSize() { return cameraObject->get<engine::Camera>()->viewSize; }
-  int playedCount(const std::string& clip) const {
-    return static_cast<int>(std::count(played->begin(), played->end(), clip));
-  }
+  int playedCount(const std::string& clip) const { return audio->count(clip); }
   std::vector<std::string> shownHats() {
     std::vector<std::string> out;
     for (engine::Object* hat : parts.hats)
@@ -149,7 +115,7 @@ class Arena {
     return out;
   }
 
-  std::shared_ptr<std::vector<std::string>> played;
+  RecordingAudio* audio = nullptr;  // owned by the game
   std::shared_ptr<TempFolder> folder;
   engine::Game game;
   zubly::tuning::LayerSet layers;
@@ -161,6 +127,12 @@ class Arena {
   engine::ObjectTemplate waterwool{"waterwool", [](engine::Object& o) { o.setTag("splashdrop"); }};
 
  private:
+  std::unique_ptr<engine::AudioBackend> recordingAudio() {
+    auto backend = std::make_unique<RecordingAudio>();
+    audio = backend.get();
+    return backend;
+  }
+
   engine::Services services(const ArenaOptions& options) {
     engine::Services s;
     if (options.dataFolder) s.dataFolder = folder;
@@ -168,14 +140,7 @@ class Arena {
   }
 
   void build(engine::Game& g, const ArenaOptions& options) {
-    zubly::tuning::applyWorldTuning(g.physics());
-    layers = zubly::tuning::physicsLayers(g.physics());
-    engine::Object& ground = g.create("ground");
-    ground.setPosition({0, -0.5f, 0});
-    engine::ColliderDef groundDef;
-    groundDef.layer = layers.ground;
-    groundDef.friction = zubly::tuning::kGroundFriction;
-    ground.add<engine::BoxCollider>(engine::Vec2{400, 1}, groundDef);
+    layers = zubly::test::buildBattleGround(g);
 
     const float xs[4] = {-560, -420, 560, 420};
     const char* names[4] = {"btnleft", "btnright", "jumpbtn", "firebtn"};

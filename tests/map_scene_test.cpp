@@ -2,32 +2,35 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "arena/camera.h"
+#include "fighters/hero.h"
+#include "fighters/hero_spawn.h"
 #include "platform/game.h"
 #include "platform/physics/collider.h"
 #include "platform/services/desktop_services.h"
 #include "scenes/map_scene.h"
 #include "scenes/scene_list.h"
 #include "state/vocabulary.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct MapFixture : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("zubly_map_" + std::to_string(::getpid()));
+  zubly::test::TempFolder folder{"zubly-map"};
+  fs::path dir = folder.path();
   std::unique_ptr<engine::Game> game;
 
   void SetUp() override {
-    fs::create_directories(dir);
     engine::Services s;
     s.dataFolder = std::make_shared<engine::FixedDataFolder>(dir.string());
     game = std::make_unique<engine::Game>(s, 9);
     game->log().setEcho(false);
     zubly::registerScenes(*game);
   }
-  void TearDown() override { fs::remove_all(dir); }
   int named(const std::string& name) {
     int n = 0;
     for (engine::Object* o : game->objects()) n += o->name() == name;
@@ -35,11 +38,15 @@ struct MapFixture : ::testing::Test {
   }
 };
 
+// Every battle map that exists, each built as the game builds it.
+struct EveryMap : MapFixture, ::testing::WithParamInterface<std::string> {};
+
 }  // namespace
 
-TEST_F(MapFixture, Map1BuildsTheArenaTheHeroTheCameraAndThePortals) {
-  ASSERT_TRUE(game->scenes().has("map1"));
-  game->loadSceneNow("map1");
+TEST_P(EveryMap, BuildsTheArenaTheHeroTheCameraAndThePortals) {
+  const std::string map = GetParam();
+  ASSERT_TRUE(game->scenes().has(map));
+  game->loadSceneNow(map);
   EXPECT_EQ(game->countWithTag(zubly::tags::kHero), 1);
   engine::Object* cam = game->findWithTag(zubly::tags::kMainCamera);
   ASSERT_NE(cam, nullptr);
@@ -55,21 +62,30 @@ TEST_F(MapFixture, Map1BuildsTheArenaTheHeroTheCameraAndThePortals) {
   // Nothing in the map is of a class the game does not know.
   for (const std::string& line : game->log().lines()) EXPECT_EQ(line.find("unknown class"), std::string::npos) << line;
 
-  // The hero hangs in its spawn band, then lands on the start ledge and
-  // stays out of the water; each portal offers a pickup from the first frame.
-  game->frames(240);
+  // The hero hangs in the spawn band of its map, then lands below it on
+  // ground and stays out of the water; each portal offers a pickup from the
+  // first frame.
   engine::Object* hero = game->findWithTag(zubly::tags::kHero);
   ASSERT_NE(hero, nullptr);
-  EXPECT_GE(hero->position().x, -56.5f);
-  EXPECT_LE(hero->position().x, -45.5f);
-  EXPECT_GT(hero->position().y, 1.9f);
-  EXPECT_LT(hero->position().y, 2.8f);
+  const std::optional<zubly::SpawnArea> band = zubly::heroSpawnArea(hero->get<zubly::hero>()->lvl);
+  ASSERT_TRUE(band) << "the map names no spawn band (lvl)";
+  game->frames(240);
+  ASSERT_NE(game->findWithTag(zubly::tags::kHero), nullptr);
+  const zubly::hero& h = *hero->get<zubly::hero>();
+  EXPECT_FALSE(h.isDead());
+  EXPECT_TRUE(h.gr) << "standing on ground";
+  EXPECT_GE(hero->position().x, band->xFrom - 0.5f);
+  EXPECT_LE(hero->position().x, band->xTo + 0.5f);
+  EXPECT_LT(hero->position().y, band->y);
   int pickups = 0;
   for (engine::Object* o : game->objects()) pickups += o->name().find("portal(Clone)") != std::string::npos;
   EXPECT_EQ(pickups, 2);
   // The camera has found the hero.
   EXPECT_NEAR(cam->position().x, hero->position().x, 0.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Maps, EveryMap, ::testing::ValuesIn(zubly::existingMaps()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST_F(MapFixture, AMalformedMapIsReportedAndTheGameGoesBackToTheMenu) {
   fs::path bad = dir / "broken.tmj";

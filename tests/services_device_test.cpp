@@ -10,6 +10,7 @@
 
 #include "platform/services/desktop_services.h"
 #include "platform/services/files.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,13 +18,8 @@ namespace {
 
 class ServicesDevice : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zubly-services-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string dir_;
+  zubly::test::TempFolder folder_{"zubly-services"};
+  const std::string dir_ = folder_.path();
 };
 
 // Sets an environment variable (or removes it for nullopt) and restores the

@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/services/files.h"
 #include "state/save_defaults.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using zubly::SaveFiles;
@@ -22,12 +23,6 @@ namespace {
 
 class SaveFilesDefaults : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zubly-defaults-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string bytesOf(const char* file) {
     auto content = engine::readWholeFile(dir_ + file);
@@ -38,7 +33,8 @@ class SaveFilesDefaults : public ::testing::Test {
     return {written.begin(), written.end()};
   }
 
-  std::string dir_;
+  zubly::test::TempFolder folder_{"zubly-defaults"};
+  const std::string dir_ = folder_.path();
 };
 
 }  // namespace

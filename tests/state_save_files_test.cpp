@@ -15,6 +15,7 @@
 #include "support/file_size_limit.h"
 #include "platform/services/files.h"
 #include "state/save_files.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using zubly::SaveFiles;
@@ -25,12 +26,6 @@ namespace {
 // A fresh folder per test, removed afterwards.
 class SaveFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zubly-save-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
 
   void put(const char* file, const std::string& bytes) {
     std::ofstream(dir_ + file, std::ios::binary) << bytes;
@@ -44,7 +39,8 @@ class SaveFilesTest : public ::testing::Test {
     return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
   }
 
-  std::string dir_;
+  zubly::test::TempFolder folder_{"zubly-save"};
+  const std::string dir_ = folder_.path();
   SaveFiles saves() { return SaveFiles(dir_); }
 };
 

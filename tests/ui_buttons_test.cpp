@@ -12,6 +12,7 @@
 #include "ui/facebook.h"
 #include "ui/justsound.h"
 #include "ui/openurl.h"
+#include "support/clips.h"
 #include "ui_glue_support.h"
 
 using glue_test::Rig;
@@ -106,7 +107,7 @@ TEST(Glue, BrowserSetsTheHeroByIsheroOnEveryPress) {
       b.notvisible = notvisible->ref();
       b.notvisible2 = notvisible2->ref();
       b.ishero = c.ishero;
-      b.click = glue_test::makeClip("click", 0.1);
+      b.click = zubly::test::makeClip("click", 0.1);
     });
     for (int press = 0; press < 2; ++press) {
       hero->setActive(c.heroBefore);
@@ -189,12 +190,12 @@ TEST(Glue, PanelButtonsActOnReleaseWithTheirOwnSource) {
     open->add<engine::AudioSource>();
     auto& a = open->add<zubly::btnactive>();
     a.visible = panel->ref();
-    a.click = glue_test::makeClip("click", 0.1);
+    a.click = zubly::test::makeClip("click", 0.1);
     close = &g.create("close");
     close->add<zubly::cancelbtn>().visible = panel->ref();
     sound = &g.create("sound");
     sound->add<engine::AudioSource>();
-    sound->add<zubly::justsound>().click = glue_test::makeClip("tick", 0.1);
+    sound->add<zubly::justsound>().click = zubly::test::makeClip("tick", 0.1);
     back = &g.create("back");
     back->add<zubly::backmenu>();
   });

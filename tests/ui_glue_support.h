@@ -1,7 +1,7 @@
 #pragma once
 // Shared rig for the interface-glue tests: a headless game whose audio
-// counts what it is asked to play, a browser that records what it is handed,
-// and an app control that records a quit.
+// records what it is asked to play, a browser that records what it is
+// handed, and an app control that records a quit.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,17 +10,9 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/game.h"
 #include "platform/services/desktop_services.h"
+#include "support/recording_audio.h"
 
 namespace glue_test {
-
-class CountingAudio : public engine::SilentAudio {
- public:
-  std::vector<std::string> played;  // clip names, in order
-  engine::VoiceId play(const engine::ClipPtr& clip, bool loop, engine::VoiceId previous) override {
-    played.push_back(clip ? clip->name : "");
-    return SilentAudio::play(clip, loop, previous);
-  }
-};
 
 class FakeBrowser : public engine::Browser {
  public:
@@ -31,24 +23,17 @@ class FakeBrowser : public engine::Browser {
   }
 };
 
-inline engine::ClipPtr makeClip(const std::string& name, double seconds) {
-  auto clip = std::make_shared<engine::AudioClip>();
-  clip->name = name;
-  clip->samples.assign(static_cast<size_t>(seconds * engine::AudioClip::kSampleRate) * engine::AudioClip::kChannels, 0);
-  return clip;
-}
-
 struct Rig {
   std::shared_ptr<FakeBrowser> browser = std::make_shared<FakeBrowser>();
   std::shared_ptr<engine::FlagAppControl> app = std::make_shared<engine::FlagAppControl>();
   std::shared_ptr<engine::DataFolder> dataFolder;  // none unless a test sets it
-  CountingAudio* audio = nullptr;  // owned by the game
+  zubly::test::RecordingAudio* audio = nullptr;  // owned by the game
   std::unique_ptr<engine::Game> game;
 
   Rig() { reset(); }
   // (Re)makes the game with the current services.
   void reset() {
-    audio = new CountingAudio;
+    audio = new zubly::test::RecordingAudio;
     engine::Services s;
     s.app = app;
     s.browser = browser;

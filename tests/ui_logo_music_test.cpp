@@ -11,6 +11,8 @@
 #include "state/vocabulary.h"
 #include "ui/logoscript.h"
 #include "ui/soundforever.h"
+#include "support/clips.h"
+#include "support/temp_folder.h"
 #include "ui_glue_support.h"
 
 using glue_test::Rig;
@@ -19,7 +21,7 @@ namespace {
 
 // The game's own scenes, with a music clip in the library, started at the logo.
 void startAtLogo(Rig& rig) {
-  rig.game->clips().add(glue_test::makeClip("music", 30));
+  rig.game->clips().add(zubly::test::makeClip("music", 30));
   zubly::registerScenes(*rig.game);
   rig.game->loadSceneNow(zubly::firstScene());
 }
@@ -128,7 +130,7 @@ TEST(Glue, StartMusicWhilePlayingChangesNothing) {
   zubly::soundforever* music = nullptr;
   rig.build([&](engine::Game& g) {
     engine::Object& player = g.create("sou");
-    player.add<engine::AudioSource>().clip = glue_test::makeClip("music", 10);
+    player.add<engine::AudioSource>().clip = zubly::test::makeClip("music", 10);
     music = &player.add<zubly::soundforever>();
   });
   EXPECT_TRUE(music->object().keepsAcrossScenes());
@@ -153,12 +155,10 @@ TEST(Glue, MenuStartsTheMusicByItsSetting) {
     bool plays;
   };
   const Case cases[] = {{std::nullopt, true}, {"on", true}, {"off", false}, {"", false}, {"On", false}};
-  int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored.value_or("(absent)"));
-    auto dir = std::filesystem::path(testing::TempDir()) / ("glue_music_" + std::to_string(n++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    zubly::test::TempFolder folder("zubly-glue-music");
+    const std::filesystem::path dir = folder.path();
     if (c.stored) std::ofstream(dir / "toggle.txt") << *c.stored;
 
     Rig rig;
@@ -169,6 +169,5 @@ TEST(Glue, MenuStartsTheMusicByItsSetting) {
     ASSERT_EQ(rig.game->sceneName(), zubly::scenes::kMenu);
     ASSERT_NE(musicPlayer(*rig.game), nullptr);
     EXPECT_EQ(musicPlayer(*rig.game)->playing(), c.plays);
-    std::filesystem::remove_all(dir);
   }
 }

@@ -5,7 +5,8 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
-#include "recording_audio.h"
+#include "support/clips.h"
+#include "support/recording_audio.h"
 #include "weapons/afterFireBall.h"
 #include "weapons/afterfireballnotsound.h"
 #include "weapons/botgun7.h"
@@ -15,7 +16,7 @@
 namespace {
 
 struct ShellRig {
-  RecordingAudio* audio = new RecordingAudio;
+  zubly::test::RecordingAudio* audio = new zubly::test::RecordingAudio;
   engine::Game game{{}, 21, std::unique_ptr<engine::AudioBackend>(audio)};
 
   ShellRig() {
@@ -158,11 +159,11 @@ TEST(Fragments, TheSoundingFragmentPlaysOneOfItsFiveClips) {
                                 o.add<engine::CircleCollider>(0.05f);
                                 o.add<engine::AudioSource>();
                                 auto& f = o.add<zubly::afterFireBall>();
-                                f.boom1 = testClip("b1");
-                                f.boom2 = testClip("b2");
-                                f.boom3 = testClip("b3");
-                                f.boom4 = testClip("b4");
-                                f.boom5 = testClip("b5");
+                                f.boom1 = zubly::test::makeClip("b1");
+                                f.boom2 = zubly::test::makeClip("b2");
+                                f.boom3 = zubly::test::makeClip("b3");
+                                f.boom4 = zubly::test::makeClip("b4");
+                                f.boom5 = zubly::test::makeClip("b5");
                               }};
   std::set<std::string> heard;
   for (int n = 0; n < 60; ++n) {
@@ -180,7 +181,7 @@ TEST(BotBlade, SpinsAtRandomTurns30PerStepAndStops) {
   engine::Object& o = rig.game.create("gun7");
   o.add<engine::AudioSource>();
   auto& blade = o.add<zubly::botgun7>();
-  blade.boom1 = testClip("blade");
+  blade.boom1 = zubly::test::makeClip("blade");
   int spinSteps = 0, starts = 0;
   bool was = false;
   for (int f = 0; f < 1200; ++f) {
@@ -200,7 +201,7 @@ TEST(BotBlade, AHiddenBladeNeitherSpinsNorPlays) {
   ShellRig rig;
   engine::Object& o = rig.game.create("gun7");
   o.add<engine::AudioSource>();
-  o.add<zubly::botgun7>().boom1 = testClip("blade");
+  o.add<zubly::botgun7>().boom1 = zubly::test::makeClip("blade");
   o.setActive(false);
   rig.game.frames(1200);
   EXPECT_EQ(o.rotation().z, 0.0f);

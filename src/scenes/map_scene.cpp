@@ -15,10 +15,16 @@ namespace zubly {
 
 std::string mapPath(const std::string& mapName) { return std::string(ZUBLY_ASSET_DIR) + "/maps/" + mapName + ".tmj"; }
 
-void registerMapScenes(engine::Game& game) {
+std::vector<std::string> existingMaps() {
+  std::vector<std::string> maps;
   for (const char* name : scenes::kMaps)
-    if (engine::fileExists(mapPath(name)))
-      game.scenes().add(name, [name](engine::Game& g) { buildMapScene(g, name); });
+    if (engine::fileExists(mapPath(name))) maps.emplace_back(name);
+  return maps;
+}
+
+void registerMapScenes(engine::Game& game) {
+  for (const std::string& name : existingMaps())
+    game.scenes().add(name, [name](engine::Game& g) { buildMapScene(g, name); });
 }
 
 namespace {

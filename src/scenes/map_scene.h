@@ -1,6 +1,7 @@
 #pragma once
 // Battle maps: Tiled files under assets/maps/, built into scenes.
 #include <string>
+#include <vector>
 
 namespace engine {
 class Game;
@@ -8,7 +9,9 @@ class Game;
 
 namespace zubly {
 
-// Registers a scene for every battle map whose file exists.
+// The battle maps whose file exists, in the order of the scene names.
+std::vector<std::string> existingMaps();
+// Registers a scene for each of them.
 void registerMapScenes(engine::Game& game);
 // Builds the named battle map into the game; a map that fails to load is
 // reported in the log and the game goes back to the main menu.

@@ -1,9 +1,10 @@
 #include "sim/battle_runner.h"
 
+#include <algorithm>
+
 #include "platform/audio/audio_backend.h"
 #include "platform/game.h"
 #include "platform/services/desktop_services.h"
-#include "platform/services/files.h"
 #include "scenes/map_scene.h"
 #include "scenes/scene_list.h"
 #include "scenes/sound_bank.h"
@@ -31,9 +32,8 @@ constexpr uint64_t kAutopilotSalt = 0x5A75B1Eull;
 uint64_t battleSeed(uint64_t runSeed, int number) { return mix(mix(runSeed) ^ static_cast<uint64_t>(number)); }
 
 bool isBattleMap(const std::string& map) {
-  for (const char* name : scenes::kMaps)
-    if (map == name) return engine::fileExists(mapPath(map));  // as the scene list registers them
-  return false;
+  const std::vector<std::string> maps = existingMaps();  // as the scene list registers them
+  return std::find(maps.begin(), maps.end(), map) != maps.end();
 }
 
 BattleRunner::BattleRunner(RunnerDef def) : def_(std::move(def)) { addGameSounds(sounds_); }

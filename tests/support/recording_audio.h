@@ -1,9 +1,13 @@
 #pragma once
-// An audio backend for tests: silent, and it remembers every clip played.
+// An audio back end for tests: it plays nothing and remembers the name of
+// every clip it was asked to play, in order ("(none)" for a missing clip).
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
+
+namespace zubly::test {
 
 class RecordingAudio : public engine::SilentAudio {
  public:
@@ -11,12 +15,9 @@ class RecordingAudio : public engine::SilentAudio {
     played.push_back(clip ? clip->name : "(none)");
     return SilentAudio::play(clip, loop, previous);
   }
+  int count(const std::string& name) const { return static_cast<int>(std::count(played.begin(), played.end(), name)); }
+
   std::vector<std::string> played;
 };
 
-inline engine::ClipPtr testClip(const std::string& name, double seconds = 0.2) {
-  auto c = std::make_shared<engine::AudioClip>();
-  c->name = name;
-  c->samples.assign(static_cast<size_t>(seconds * engine::AudioClip::kSampleRate) * 2, 0);
-  return c;
-}
+}  // namespace zubly::test

@@ -1,0 +1,13 @@
+#pragma once
+// The battle camera's side of a fighter's death report: it only counts them.
+#include "arena/match_referee.h"
+#include "platform/behaviour.h"
+
+namespace zubly::test {
+
+struct FakeReferee : engine::Behaviour, zubly::MatchReferee {
+  int calls = 0;
+  void checking() override { ++calls; }
+};
+
+}  // namespace zubly::test
