@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libsdl2-mixer-dev libbox2d-dev libcurl4-openssl-dev nlohmann-json3-dev libgtest-dev
+  libsdl2-mixer-dev libbox2d-dev libcurl4-openssl-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
   xvfb xauth imagemagick)
 missing=()
 for p in "${packages[@]}"; do

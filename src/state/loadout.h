@@ -1,8 +1,8 @@
 #pragma once
 // The fighters' loadout: the five guns and the eleven hats that the hero and
 // every bot carry, with their art, drawn sizes and carry places, and the
-// portal pickups that hand the guns out. The fighter prefabs, the portals and
-// the wardrobe read these tables; nothing else spells out a gun or hat.
+// portal pickups that hand the guns out. Whatever builds, hands out or lists
+// a gun or hat reads these tables; nothing else spells one out.
 #include <array>
 #include <string_view>
 

@@ -7,17 +7,13 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
+#include "scenes/prefabs/arena_tuning.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/vocabulary.h"
 
 namespace zubly {
 
 namespace {
-
-// Depths: the scenery stands behind the fighters (z = −1).
-constexpr float kPlatformDepth = 0.5f;
-constexpr float kWaterDepth = -2.0f;  // in front: fighters sink behind it
-constexpr float kPropDepth = -0.8f;
 
 // Covers a long piece with copies of one picture, each about `tile` wide.
 void tile(engine::Game& game, engine::Object& parent, const std::string& image, engine::Vec2 size, float tile,
@@ -27,7 +23,7 @@ void tile(engine::Game& game, engine::Object& parent, const std::string& image, 
   for (int i = 0; i < n; ++i) {
     engine::Object& t = game.create(parent.name() + "art", &parent);
     t.setLocalPosition({-size.x / 2 + w * (static_cast<float>(i) + 0.5f), 0, depth - parent.position().z});
-    t.add<engine::Sprite>(image, engine::Vec2{w * 1.02f, size.y});  // a hair of overlap hides seams
+    t.add<engine::Sprite>(image, engine::Vec2{w * tuning::kTileOverlap, size.y});
   }
 }
 
@@ -42,7 +38,7 @@ void slab(engine::Game& game, engine::Object& parent, engine::Vec2 size, float d
     engine::Object& t = game.create(parent.name() + "art", &parent);
     t.setLocalPosition({x, 0, depth - parent.position().z});
     if (turned) t.setRotation({0, 180, 0});
-    t.add<engine::Sprite>(art, engine::Vec2{width * 1.02f, size.y});  // a hair of overlap hides seams
+    t.add<engine::Sprite>(art, engine::Vec2{width * tuning::kTileOverlap, size.y});
   };
   piece("art/arena/platform_end.svg", -size.x / 2 + end / 2, end, false);
   for (int i = 0; i < n; ++i)
@@ -76,17 +72,18 @@ engine::Object& makePlatform(engine::Game& game, const Piece& p) {
   engine::Object& o = placed(game, p.name.empty() ? "platform" : p.name, nullptr, p.centre);
   o.add<engine::BoxCollider>(p.size, solidOn(layers.ground));
   if (p.art == "small")
-    tile(game, o, "art/arena/platform_small.svg", {p.size.x, p.size.y * 1.6f}, p.size.y * 3.2f, kPlatformDepth);
+    tile(game, o, "art/arena/platform_small.svg", {p.size.x, p.size.y * tuning::kPlatformArtThickness},
+         p.size.y * tuning::kSmallTileWidth, tuning::kPlatformDepth);
   else if (p.art != "none")
-    slab(game, o, {p.size.x, p.size.y * 1.6f}, kPlatformDepth);
+    slab(game, o, {p.size.x, p.size.y * tuning::kPlatformArtThickness}, tuning::kPlatformDepth);
   return o;
 }
 
 engine::Object& makeWater(engine::Game& game, const Piece& p) {
   auto layers = tuning::physicsLayers(game.physics());
   engine::Object& o = placed(game, "water", tags::kWater, p.centre);
-  o.add<engine::BoxCollider>(p.size, solidOn(layers.ground, 0));
-  tile(game, o, "art/arena/water.svg", p.size, p.size.y * 4, kWaterDepth);
+  o.add<engine::BoxCollider>(p.size, solidOn(layers.ground, tuning::kWaterFriction));
+  tile(game, o, "art/arena/water.svg", p.size, p.size.y * tuning::kWaterTileWidth, tuning::kWaterDepth);
   return o;
 }
 
@@ -105,27 +102,27 @@ engine::Object& makeNoJump(engine::Game& game, const Piece& p) {
 
 engine::Object& makeStar(engine::Game& game, engine::Vec2 at) {
   auto layers = tuning::physicsLayers(game.physics());
-  engine::Object& o = placed(game, "star", tags::kStar, at, kPropDepth);
+  engine::Object& o = placed(game, "star", tags::kStar, at, tuning::kPropDepth);
   o.add<engine::CircleCollider>(tuning::kStarRadius, solidOn(layers.props));
-  o.add<engine::Sprite>("art/arena/star.svg", engine::Vec2{tuning::kStarRadius * 2.4f, tuning::kStarRadius * 2.4f});
+  o.add<engine::Sprite>("art/arena/star.svg", engine::Vec2{tuning::kStarRadius * tuning::kStarArtScale, tuning::kStarRadius * tuning::kStarArtScale});
   return o;
 }
 
 engine::Object& makeBox(engine::Game& game, const Piece& p) {
   auto layers = tuning::physicsLayers(game.physics());
-  engine::Object& o = placed(game, "box", tags::kBox, p.centre, kPropDepth);
+  engine::Object& o = placed(game, "box", tags::kBox, p.centre, tuning::kPropDepth);
   engine::BodyDef body;
   body.mass = tuning::kBoxMass;
   body.fixedRotation = false;
   o.add<engine::Body>(body);
-  o.add<engine::BoxCollider>(p.size, solidOn(layers.ground, 0.6f));
+  o.add<engine::BoxCollider>(p.size, solidOn(layers.ground, tuning::kCrateFriction));
   o.add<engine::Sprite>("art/arena/box.svg", p.size);
   return o;
 }
 
 engine::Object& makeHazard(engine::Game& game, const Piece& p) {
   auto layers = tuning::physicsLayers(game.physics());
-  engine::Object& o = placed(game, p.name.empty() ? "spikes" : p.name, tags::kEnemy, p.centre, kPropDepth);
+  engine::Object& o = placed(game, p.name.empty() ? "spikes" : p.name, tags::kEnemy, p.centre, tuning::kPropDepth);
   o.add<engine::BoxCollider>(p.size, solidOn(layers.ground));
   o.add<engine::Sprite>("art/arena/spikes.svg", p.size);
   return o;
@@ -143,9 +140,9 @@ engine::Object& makeJumpPoint(engine::Game& game, const Piece& p, const char* ta
 
 engine::Object& makeJumper(engine::Game& game, const Piece& p) {
   auto layers = tuning::physicsLayers(game.physics());
-  engine::Object& o = placed(game, names::kJumperBasic, nullptr, p.centre, kPropDepth);
+  engine::Object& o = placed(game, names::kJumperBasic, nullptr, p.centre, tuning::kPropDepth);
   o.add<engine::BoxCollider>(p.size, solidOn(layers.ground));
-  o.add<engine::Sprite>("art/arena/box.svg", p.size).color = {0.75f, 0.9f, 1.0f, 1};
+  o.add<engine::Sprite>("art/arena/box.svg", p.size).color = tuning::kJumperTint;
   return o;
 }
 

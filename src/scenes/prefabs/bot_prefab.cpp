@@ -9,6 +9,7 @@
 #include "platform/render/sprite.h"
 #include "scenes/prefabs/shot_prefabs.h"
 #include "scenes/prefabs/fighter_wiring.h"
+#include "scenes/prefabs/arena_tuning.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/vocabulary.h"
 #include "weapons/botgun7.h"
@@ -17,8 +18,6 @@ namespace zubly {
 
 namespace {
 
-constexpr engine::Vec3 kMarkerAt{0, 0.62f, -0.3f};  // local, above the head (m)
-constexpr float kMarkerSize = 0.42f;                // m
 
 // The blade hurts the hero by touch: a trigger on the bots' shot layer,
 // tagged as gun 7's shot, on a kinematic body of its own so that it does
@@ -104,9 +103,9 @@ BotParts buildBot(engine::Game& game, const BotPrefabDef& def) {
   armBlade(game, *parts.guns[loadout::gunIndex(7)], layers);
   placeFacingLeft(parts);
   parts.plusone = &game.create("plusone", &o);
-  parts.plusone->add<engine::Sprite>("art/fighters/marker_dead.svg", engine::Vec2{kMarkerSize, kMarkerSize});
+  parts.plusone->add<engine::Sprite>("art/fighters/marker_dead.svg", engine::Vec2{tuning::kMarkerSize, tuning::kMarkerSize});
   parts.plusone->setActive(false);
-  parts.plusone->setLocalPosition(kMarkerAt);
+  parts.plusone->setLocalPosition(tuning::kMarkerAt);
   parts.behaviour = &o.add<bot>();
   wire(*parts.behaviour, def, parts, carried, game);
   parts.behaviour->WhatIsGR = layers.groundMask();

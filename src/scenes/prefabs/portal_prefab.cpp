@@ -6,16 +6,13 @@
 #include "platform/game.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
+#include "scenes/prefabs/arena_tuning.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/loadout.h"
 
 namespace zubly {
 
 namespace {
-
-constexpr float kPortalDepth = 0.2f;  // behind the fighters and the pickups
-constexpr engine::Vec2 kPortalSize{1.3f, 1.3f};
-constexpr float kPickupSize = 0.55f;  // m across
 
 // A pickup: a trigger bubble that a fighter takes by touching it.
 engine::ObjectTemplate pickup(int layer, const loadout::Gun& gun) {
@@ -24,8 +21,8 @@ engine::ObjectTemplate pickup(int layer, const loadout::Gun& gun) {
             engine::ColliderDef d;
             d.trigger = true;
             d.layer = layer;
-            o.add<engine::CircleCollider>(kPickupSize / 2, d);
-            o.add<engine::Sprite>(art, engine::Vec2{kPickupSize, kPickupSize});
+            o.add<engine::CircleCollider>(tuning::kPickupSize / 2, d);
+            o.add<engine::Sprite>(art, engine::Vec2{tuning::kPickupSize, tuning::kPickupSize});
           }};
 }
 
@@ -34,8 +31,8 @@ engine::ObjectTemplate pickup(int layer, const loadout::Gun& gun) {
 engine::Object& makePortal(engine::Game& game, const char* name, engine::Vec2 at) {
   auto layers = tuning::physicsLayers(game.physics());
   engine::Object& o = game.create(name);
-  o.setPosition({at.x, at.y, kPortalDepth});
-  o.add<engine::Sprite>("art/arena/portal.svg", kPortalSize);
+  o.setPosition({at.x, at.y, tuning::kPortalDepth});
+  o.add<engine::Sprite>("art/arena/portal.svg", tuning::kPortalSize);
   auto& p = o.add<portal>();
   auto kinds = loadout::gunsOf(p);
   for (size_t i = 0; i < kinds.size(); ++i) *kinds[i] = pickup(layers.markers, loadout::kGuns[i]);

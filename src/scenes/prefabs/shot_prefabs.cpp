@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite.h"
+#include "scenes/prefabs/shot_tuning.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/vocabulary.h"
 #include "weapons/afterFireBall.h"
@@ -48,10 +49,10 @@ engine::ObjectTemplate fragmentTemplate(engine::Game& game, Side side, const cha
             o.add<engine::Body>(body);
             engine::ColliderDef d;
             d.layer = layer;
-            d.restitution = 0.4f;
+            d.restitution = tuning::kFragmentBounce;
             o.add<engine::CircleCollider>(tuning::kFragmentRadius, d);
             o.add<engine::Sprite>("art/shots/fragment.svg",
-                                  engine::Vec2{tuning::kFragmentRadius * 3, tuning::kFragmentRadius * 3});
+                                  engine::Vec2{tuning::kFragmentArtSize, tuning::kFragmentArtSize});
             if (sound) {
               o.add<engine::AudioSource>();
               auto& f = o.add<afterFireBall>();
@@ -92,7 +93,7 @@ engine::ObjectTemplate straightShot(int layer, const char* tag, std::string name
             d.trigger = true;
             d.layer = layer;
             o.add<engine::BoxCollider>(engine::Vec2{length, tuning::kShotHeight}, d);
-            addArt(o, "art/shots/bullet.svg", {length, tuning::kShotHeight * 1.6f}, mirrored);
+            addArt(o, "art/shots/bullet.svg", {length, tuning::kShotArtHeight}, mirrored);
             o.add<Behaviour>();
           }};
 }
@@ -109,9 +110,9 @@ engine::ObjectTemplate shell(int layer, const char* tag, std::string name, float
             o.add<engine::Body>(body);
             engine::ColliderDef d;
             d.layer = layer;
-            d.restitution = 0.3f;
+            d.restitution = tuning::kShellBounce;
             o.add<engine::CircleCollider>(tuning::kShellRadius, d);
-            auto& sprite = o.add<engine::Sprite>(image, engine::Vec2{tuning::kShellRadius * 2.6f, tuning::kShellRadius * 2.6f});
+            auto& sprite = o.add<engine::Sprite>(image, engine::Vec2{tuning::kShellArtSize, tuning::kShellArtSize});
             sprite.sequenceParameter = param;
             sprite.sequences[0] = {{image}};
             sprite.sequences[anim::kBurst] = {{"art/shots/blast.svg"}};
@@ -156,11 +157,11 @@ GunTemplates gunTemplates(engine::Game& game, Side side, int gun) {
   auto named = [side](const char* name) { return side == Side::Bot ? std::string("bot") + name : std::string(name); };
   switch (gun) {
     case 1:
-      straightTwins(t, layer, tag, named("gun1bullet"), 0.36f);
-      t.fireBall = flash(named("gun1fireBall"), false, {0.3f, 0.2f});
+      straightTwins(t, layer, tag, named("gun1bullet"), tuning::kGun1ShotLength);
+      t.fireBall = flash(named("gun1fireBall"), false, tuning::kGun1FlashSize);
       break;
     case 5:
-      straightTwins(t, layer, tag, named("gun5bullet"), 0.6f);
+      straightTwins(t, layer, tag, named("gun5bullet"), tuning::kGun5ShotLength);
       break;
     case 3:
       shellTwins<bulGun3>(t, game, side, tag, named("gun3bullet"), tuning::kGun3ShellSpeed, "art/shots/shell3.svg",
@@ -169,8 +170,8 @@ GunTemplates gunTemplates(engine::Game& game, Side side, int gun) {
     case 4:
       shellTwins<bulGun4>(t, game, side, tag, named("gun4bullet"), tuning::kGun4ShellSpeed, "art/shots/shell4.svg",
                           anim::kBomb);
-      t.fireBall = flash(named("gun4fireBall"), false, {0.4f, 0.3f});
-      t.fireBall2 = flash(named("gun4fireBall2"), true, {0.4f, 0.3f});
+      t.fireBall = flash(named("gun4fireBall"), false, tuning::kGun4FlashSize);
+      t.fireBall2 = flash(named("gun4fireBall2"), true, tuning::kGun4FlashSize);
       break;
     default: break;
   }
@@ -187,7 +188,7 @@ engine::ObjectTemplate waterSplash(engine::Game& game) {
             engine::ColliderDef d;
             d.layer = layer;
             o.add<engine::CircleCollider>(tuning::kFragmentRadius, d);
-            o.add<engine::Sprite>("art/arena/splash.svg", engine::Vec2{0.18f, 0.22f});
+            o.add<engine::Sprite>("art/arena/splash.svg", tuning::kSplashArtSize);
             o.add<afterfireballnotsound>();
             o.game().destroy(o, tuning::kSplashLife);
           }};

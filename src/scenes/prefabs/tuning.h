@@ -52,7 +52,9 @@ inline constexpr float kBotFeetY = -kBotHeight / 2;  // m below the centre
 inline constexpr engine::Vec2 kBotSpriteSize = kHeroSpriteSize;  // m
 
 // The ground ----------------------------------------------------------------
-inline constexpr float kGroundFriction = 0.4f;
+inline constexpr float kGroundFriction = 0.4f;  // platforms, hazards, jumpers
+inline constexpr float kWaterFriction = 0.0f;
+inline constexpr float kCrateFriction = 0.6f;   // crates: they slide a little when shoved
 
 // Shots, props and pieces ---------------------------------------------------
 inline constexpr float kShotMass = 0.1f;         // kg: straight shots (no gravity)
