@@ -40,17 +40,15 @@ TEST_F(PortalFixture, FirstPickupInTheFirstFrameThenEvery401Seconds) {
   EXPECT_FLOAT_EQ(first->position().y, 4.8f);
   EXPECT_FLOAT_EQ(first->position().z, -0.42f);
 
-  // Frame n runs at n/60 s. The pickup made at 0 is removed at 4.0 s (frame
-  // 240); the next kind is chosen at 4.01 s (frame 241, after its steps) and
-  // made in the frame after that.
+  // Frame n runs at n/60 s. The pickup made at 0 is removed at 4.0 s, in
+  // frame 240; the next kind is chosen at 4.01 s, at the start of frame 241
+  // (4.0167 s), and made in that frame: a cycle of 241 frames.
   game.frames(239);  // through frame 239
   EXPECT_TRUE(firstRef);
   game.frame();  // frame 240
   EXPECT_FALSE(firstRef);
   EXPECT_TRUE(pickups().empty());
-  game.frame();  // frame 241 = 4.0167 s
-  EXPECT_TRUE(pickups().empty());
-  game.frame();
+  game.frame();  // frame 241
   EXPECT_EQ(pickups().size(), 1u);
 }
 
@@ -60,28 +58,32 @@ TEST_F(PortalFixture, TakingAPickupDoesNotBringTheNextSooner) {
   game.destroy(*pickups()[0]);  // a fighter took it
   game.frames(100);
   EXPECT_TRUE(pickups().empty());
-  game.frames(141);  // through frame 241
+  game.frames(140);  // through frame 240
   EXPECT_TRUE(pickups().empty());
-  game.frame();
+  game.frame();  // frame 241
   EXPECT_EQ(pickups().size(), 1u);
 }
 
-TEST_F(PortalFixture, EveryKindComesUpAndKindsRepeat) {
+// Every cycle of 241 frames offers exactly one pickup, made in the cycle's
+// first frame; over 200 cycles each kind comes up about one time in five and
+// the same kind sometimes comes twice in a row.
+TEST_F(PortalFixture, EveryCycleOffersOnePickupOfAnyKind) {
   std::map<std::string, int> seen;
   std::string last;
   int repeats = 0;
   for (int cycle = 0; cycle < 200; ++cycle) {
+    ASSERT_EQ(game.frameCount(), cycle * 241);
     game.frame();
     auto now = pickups();
-    for (engine::Object* o : now) {
-      if (o->name() == last) ++repeats;
-      last = o->name();
-      seen[o->name()]++;
-      game.destroy(*o);
-    }
+    ASSERT_EQ(now.size(), 1u) << "cycle " << cycle;
+    if (now[0]->name() == last) ++repeats;
+    last = now[0]->name();
+    seen[last]++;
+    game.destroy(*now[0]);  // taken at once
     game.frames(240);
+    ASSERT_TRUE(pickups().empty()) << "cycle " << cycle;
   }
   EXPECT_EQ(seen.size(), 5u);
-  for (auto& [name, n] : seen) EXPECT_GT(n, 15) << name;
-  EXPECT_GT(repeats, 0);
+  for (auto& [name, n] : seen) EXPECT_GT(n, 20) << name;
+  EXPECT_GT(repeats, 10);
 }

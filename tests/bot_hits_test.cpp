@@ -278,6 +278,25 @@ TEST(Bot, ShotsAndAReloadThatANewPickupDoesNotReset) {
   EXPECT_NE(arena.named("botgun5bulletLeft(Clone)"), nullptr);
 }
 
+// Gun 1's reload of 0.48 s ends in the 29th frame after a shot (29/60 s =
+// 0.483 s), and a fire test won in that frame fires: over many shots the
+// shortest gap is exactly 29 frames and none is shorter.
+TEST(Bot, Gun1FiresAgainTwentyNineFramesAfterAShotAtTheSoonest) {
+  BotArena arena;
+  arena.activate();
+  arena.pickUp(zubly::names::kGun1Pickup);
+  std::vector<int64_t> shots;
+  for (int f = 0; f < 20000 && shots.size() < 300; ++f) {
+    const int before = arena.playedCount("gun1boom");
+    arena.frame();
+    if (arena.playedCount("gun1boom") > before) shots.push_back(arena.game->frameCount() - 1);
+  }
+  ASSERT_GE(shots.size(), 300u);
+  int64_t shortest = 1000;
+  for (size_t i = 1; i < shots.size(); ++i) shortest = std::min(shortest, shots[i] - shots[i - 1]);
+  EXPECT_EQ(shortest, 29);
+}
+
 // Touching the hero sends a live bot to the farther portal; touching
 // another bot throws it up by 30 N·s and sends it to one of the portals.
 TEST(Bot, TouchingTheHeroOrABotSendsItBackToAPortal) {

@@ -204,10 +204,11 @@ TEST(Bot, JumpReachesAPlatformTwoUnitsUp) {
   EXPECT_NEAR(top - y0, 2.40f, 0.05f);
   RecordProperty("jump_rise_m", std::to_string(top - y0));
 
-  // A ledge whose top is 2 m up, 3 m ahead, with the portal on it and a
-  // jump marker at its foot.
+  // A ledge whose top is 2 m up with the portal on it, and a jump marker
+  // 1.2 m before its edge, a few frames' run ahead of the bot so that no
+  // random jump is likely to come first.
   engine::Object& ledge = arena.game->create("ledge");
-  ledge.setPosition({arena.botObject().position().x + 6.0f, 1.75f, 0});
+  ledge.setPosition({arena.botObject().position().x + 4.8f, 1.75f, 0});
   engine::ColliderDef d;
   d.layer = arena.layers.ground;
   ledge.add<engine::BoxCollider>(engine::Vec2{6, 0.5f}, d);

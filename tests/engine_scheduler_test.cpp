@@ -96,3 +96,54 @@ TEST_F(EngineScheduler, CallsWaitWhileTheGameIsPaused) {
   game->frame();
   EXPECT_EQ(ticker.ranInFrames, std::vector<int64_t>{6});
 }
+
+// The order inside a frame: the calls due by the frame's time run first, so
+// the frame's physics and frame steps already see them.
+TEST_F(EngineScheduler, CallsDueInAFrameRunBeforeItsPhysicsAndFrameSteps) {
+  auto journal = std::make_shared<Journal>();
+  auto& rec = owner.add<Recorder>(journal, "o");
+  ticker.then = [&] { journal->push_back("o:call"); };
+  rec.whenFrame = [&] {
+    if (game->frameCount() == 0) ticker.later(0.1);
+  };
+  game->frames(7);
+  ASSERT_EQ(ticker.ranInFrames, std::vector<int64_t>{6});
+  // Frame 6 (0.1 s) has one physics step: call, step, frame.
+  const Journal tail(journal->end() - 3, journal->end());
+  EXPECT_EQ(tail, (Journal{"o:call", "o:step", "o:frame"}));
+}
+
+// A step that waits d seconds after each use is ready again in the frame
+// the wait ends and acts in it: with 0.48 s it acts every 29 frames
+// (29/60 = 0.483 s), never every 30.
+TEST_F(EngineScheduler, AReloadMadeInAFrameStepIsReadyForTheFrameItEnds) {
+  auto journal = std::make_shared<Journal>();
+  auto& rec = owner.add<Recorder>(journal, "o");
+  bool ready = true;
+  std::vector<int64_t> fired;
+  ticker.then = [&] { ready = true; };
+  rec.whenFrame = [&] {
+    if (!ready) return;
+    fired.push_back(game->frameCount());
+    ready = false;
+    ticker.later(0.48);
+  };
+  game->frames(100);
+  EXPECT_EQ(fired, (std::vector<int64_t>{0, 29, 58, 87}));
+}
+
+// A timed removal takes effect at the start of the frame it falls due in:
+// the object gets no step of that frame.
+TEST_F(EngineScheduler, AnObjectRemovedAfterADelayTakesNoPartInThatFrame) {
+  auto journal = std::make_shared<Journal>();
+  Object& shot = game->create("shot");
+  shot.add<Recorder>(journal, "shot");
+  engine::ObjectRef ref = shot.ref();
+  game->destroy(shot, 0.1);  // due at frame 6
+  game->frames(6);
+  EXPECT_TRUE(ref);
+  game->frame();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(countOf(*journal, "shot:frame"), 6);  // frames 0 to 5
+  EXPECT_EQ(countOf(*journal, "shot:step"), 5);   // the physics steps of frames 0 to 5
+}

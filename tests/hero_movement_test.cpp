@@ -159,9 +159,9 @@ TEST(Hero, FacingCarriesGunsAndHats) {
 // nudge towards 4.5 on a ground jump, towards 3.0 once dead.
 TEST(Hero, CameraViewSizeFollowsTheHero) {
   Arena arena;
-  arena.frames(91);
+  arena.frames(90);
   ASSERT_EQ(arena.viewSize(), 5.0f);  // untouched during the freeze
-  arena.frame();
+  arena.frame();  // frame 90 = 1.5 s: Startmove runs first, then the zoom
   EXPECT_FLOAT_EQ(arena.viewSize(), 5.0f + (3.5f - 5.0f) * 3.5f / 60.0f);
   arena.seconds(3);
   EXPECT_NEAR(arena.viewSize(), 3.5f, 1e-3f);

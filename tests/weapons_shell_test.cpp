@@ -15,6 +15,12 @@
 
 namespace {
 
+// Notes where its object is when it is made.
+struct MadeAt : engine::Behaviour {
+  std::shared_ptr<std::vector<engine::Vec3>> into;
+  void onCreate() override { into->push_back(object().position()); }
+};
+
 struct ShellRig {
   zubly::test::RecordingAudio* audio = new zubly::test::RecordingAudio;
   engine::Game game{{}, 21, std::unique_ptr<engine::AudioBackend>(audio)};
@@ -23,10 +29,13 @@ struct ShellRig {
     game.log().setEcho(false);
     game.physics().setGravity({0, 0});  // flat flight keeps the timings exact
   }
-  engine::ObjectTemplate fragment{"fragment", [](engine::Object& o) {
+  // Where each fragment was made, before physics moved it.
+  std::shared_ptr<std::vector<engine::Vec3>> madeAt = std::make_shared<std::vector<engine::Vec3>>();
+  engine::ObjectTemplate fragment{"fragment", [made = madeAt](engine::Object& o) {
                                     o.add<engine::Body>();
                                     o.add<engine::CircleCollider>(0.05f);
                                     o.add<zubly::afterfireballnotsound>();
+                                    o.add<MadeAt>().into = made;
                                   }};
   template <class Shell>
   Shell& shell(engine::Vec3 at, float speed) {
@@ -91,14 +100,12 @@ TEST(Shells, Gun3ShellUntouchedBurstsAt1_1Seconds) {
   auto& s = rig.shell<zubly::bulGun3>({0, 0, -1.2f}, 5);
   rig.game.frames(66);  // through t = 1.083 s
   EXPECT_EQ(rig.fragments(), 0);
-  rig.game.frame();
+  const engine::Vec3 at = s.object().position();
+  rig.game.frame();  // t = 1.1 s: the burst comes before this frame's physics
   EXPECT_EQ(rig.fragments(), 3);
   // All fragments start at one point below the shell.
-  for (engine::Object* o : rig.game.objects())
-    if (o->name() == "fragment(Clone)") {
-      EXPECT_FLOAT_EQ(o->position().y, s.object().position().y - 0.4f);
-      EXPECT_FLOAT_EQ(o->position().z, -1.9f);
-    }
+  ASSERT_EQ(rig.madeAt->size(), 3u);
+  for (engine::Vec3 p : *rig.madeAt) EXPECT_EQ(p, (engine::Vec3{at.x, at.y - 0.4f, -1.9f}));
 }
 
 TEST(Shells, Gun4ShellIgnoresWallsAndBurstsAgainOnFighters) {

@@ -213,14 +213,25 @@ void Game::physicsStep() {
 void Game::frame() {
   if (paused_) return;
   attachPending();
+  runDueCalls();
   startPending();
   for (int i = 0, n = clock_.stepsThisFrame(); i < n; ++i) physicsStep();
   startPending();
   forEachHooked(frameHooked_, Behaviour::kFrameHook, [](Behaviour& b) { b.onFrame(); });
-  scheduler_.runDue(time());
   audio_->update(frameTime());
   endOfFrame();
   clock_.advance();
+}
+
+// Everything a frame does happens at its start time, so the calls due by
+// then run before its steps: a call d seconds ahead runs in the first frame
+// whose time reaches it, and that frame's physics and frame steps already
+// see what it did (a reload of 0.48 s made at frame 0 fires again at frame
+// 29, not 30). An object whose timed removal falls due goes before those
+// steps too, so it lives exactly its time and no part of a frame longer.
+void Game::runDueCalls() {
+  scheduler_.runDue(time());
+  purge();
 }
 
 void Game::frames(int n) {

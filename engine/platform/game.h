@@ -41,9 +41,10 @@ class Game {
   // A copy of the template at `position` with no rotation, named
   // "<template>(Clone)".
   Object& instantiate(const ObjectTemplate& tpl, Vec3 position);
-  // Removes the object (and its children) at the end of the current frame,
-  // or after `delaySeconds` of game time; a delayed removal ends with the
-  // object like a scheduled call.
+  // Removes the object (and its children) at the end of the current frame;
+  // with `delaySeconds`, at the start of the first frame whose time reaches
+  // it, before that frame's steps. A delayed removal ends with the object
+  // like a scheduled call.
   void destroy(Object& object, double delaySeconds = 0);
   const std::vector<Object*>& objects() const { return store_.objects(); }
 
@@ -80,8 +81,9 @@ class Game {
   const std::string& sceneName() const { return scenes_.current(); }
 
   // Main loop ---------------------------------------------------------------
-  // One logic frame: start-ups, the physics steps due, frame steps,
-  // scheduled calls, removals, then a pending scene load.
+  // One logic frame at game time time(): the scheduled calls and timed
+  // removals due by that time, start-ups, the physics steps due, frame
+  // steps, removals made during the frame, then a pending scene load.
   void frame();
   // Runs `n` frames.
   void frames(int n);
@@ -118,6 +120,7 @@ class Game {
   void forEachHooked(ObjectList& list, uint8_t hook, F&& f);
   void markRemoved(Object& object);
   void purge();
+  void runDueCalls();
   void endOfFrame();
   void applySceneLoad(const std::string& name);
 
