@@ -45,14 +45,12 @@ T* componentAs(Component& c) {
     return &c;
   } else {
     constexpr bool kIsComponent = std::is_base_of_v<Component, U>;
-    const ComponentKind want = componentKind<U>();
     if constexpr (kIsComponent)
-      if (c.kind() == want) return static_cast<T*>(&c);
+      if (c.kind() == componentKind<U>()) return static_cast<T*>(&c);
     if constexpr (kIsComponent && std::is_final_v<U>) {
       return nullptr;  // nothing derives from it
     } else {
-      auto isU = +[](const Component& s) { return dynamic_cast<const U*>(&s) != nullptr; };
-      if (!detail::kindIsA(c.kind(), want, c, isU)) return nullptr;
+      if (!kindIsA<U>(c.kind(), c)) return nullptr;
       if constexpr (kIsComponent)
         return static_cast<T*>(&c);
       else
