@@ -182,3 +182,17 @@ TEST_F(PhysicsBody, BodyLeftAloneFollowsBox2DBitForBit) {
     EXPECT_NEAR(engine::radians(o.worldAngle()), twin->GetAngle(), 1e-4f) << c.what;
   }
 }
+
+// Box2D's step profile is never read by the game: its timer is left out, so
+// a step reads no clock and the profile stays at zero.
+TEST_F(PhysicsBody, StepsReadNoClockForBox2dsProfile) {
+  Object& ground = game->create("ground");
+  ground.add<BoxCollider>(Vec2{40, 1});
+  for (int i = 0; i < 150; ++i) box().setPosition({(i % 30) * 1.2f - 18, 1.0f + (i / 30) * 1.1f, 0});
+  game->frames(30);
+  const b2Profile& p = game->physics().box2d().GetProfile();
+  EXPECT_EQ(p.step, 0.0f);
+  EXPECT_EQ(p.collide, 0.0f);
+  EXPECT_EQ(p.solve, 0.0f);
+  EXPECT_GT(game->physics().box2d().GetContactCount(), 100);  // the steps did real work
+}

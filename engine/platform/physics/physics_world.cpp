@@ -5,6 +5,15 @@
 #include "platform/behaviour.h"
 #include "platform/object.h"
 
+// Box2D 2.4 times every part of b2World::Step with b2Timer for its
+// b2Profile, reading the clock several times a step; the game never reads
+// that profile. The library calls its timer through the dynamic linker, so
+// these definitions, linked into the program, take the library's place and
+// leave the profile at zero. (Nothing else in the game uses b2Timer.)
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace engine {
 
 FixtureInfo* fixtureInfo(const b2Fixture* f) {
