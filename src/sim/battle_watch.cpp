@@ -11,11 +11,8 @@ namespace zubly::sim {
 
 namespace {
 
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 
-bool isShot(const std::string& name) { return name.find("bullet") != std::string::npos && endsWith(name, "(Clone)"); }
+bool isShot(const std::string& name) { return name.find("bullet") != std::string::npos && name.ends_with("(Clone)"); }
 
 }  // namespace
 

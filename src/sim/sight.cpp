@@ -18,12 +18,6 @@ namespace {
 
 constexpr float kHandReach = 0.6f;  // m: a gun this close to the hero is in its hand
 
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bool startsWith(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
-
 // Something is seen when it or one of its children draws a picture.
 bool drawn(const engine::Object& o) {
   if (o.get<engine::Sprite>()) return true;
@@ -80,11 +74,11 @@ void classify(Sight& s, const engine::Object& o) {
     if (!inView(s.view, at)) return;
     const auto* a = o.get<engine::Animator>();
     s.bots.push_back({at, a && a->getInteger(anim::kAnim) == anim::kDead});
-  } else if (endsWith(name, "portal(Clone)")) {
+  } else if (name.ends_with("portal(Clone)")) {
     if (inView(s.view, at)) s.pickups.push_back({at, gunNumberOf(name)});
   } else if (const auto* sprite = o.get<engine::Sprite>(); sprite && sprite->image == "art/arena/portal.svg") {
     if (inView(s.view, at)) s.portals.push_back(at);
-  } else if (startsWith(name, "bot") && name.find("bullet") != std::string::npos && endsWith(name, "(Clone)")) {
+  } else if (name.starts_with("bot") && name.find("bullet") != std::string::npos && name.ends_with("(Clone)")) {
     if (inView(s.view, at)) addShot(s, name, at);
   } else {
     addSolidBox(s, o);
@@ -96,7 +90,7 @@ int gunInHand(const engine::Game& game, engine::Vec2 hero) {
   int gun = 0;
   float best = kHandReach;
   for (const engine::Object* o : game.objects()) {
-    if (!o->shown() || o->removed() || endsWith(o->name(), "(Clone)")) continue;
+    if (!o->shown() || o->removed() || o->name().ends_with("(Clone)")) continue;
     int n = gunNumberOf(o->name());
     if (!n || o->name().size() != 4 || rootOf(*o).hasTag(tags::kBot)) continue;
     float d = (o->position().xy() - hero).length();
