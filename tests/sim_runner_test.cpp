@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/game.h"
+#include "platform/services/desktop_services.h"
+#include "state/save_access.h"
 #include "sim/battle_runner.h"
 
 using zubly::sim::BattleResult;
@@ -69,6 +72,19 @@ TEST(Sim, WithoutTheButtonsTheHeroStaysPut) {
     else
       EXPECT_EQ(maxX, minX);
   }
+}
+
+// Battles play in throwaway folders whose saves skip the flushes to disk;
+// a player's folder keeps them.
+TEST(Sim, BattleSavesDoNotWaitForTheDisk) {
+  RunnerDef def;
+  def.capSeconds = 1;
+  BattleRunner runner(def);
+  std::optional<engine::Durability> seen;
+  runner.afterFrame = [&](engine::Game& game) { seen = zubly::saveFilesOf(game).durability(); };
+  runner.run(1);
+  EXPECT_EQ(seen, engine::Durability::Unsynced);
+  EXPECT_EQ(engine::FixedDataFolder("").durability(), engine::Durability::Synced);
 }
 
 TEST(Sim, ABattleThatCannotBeDecidedStopsOpenAtTheCap) {

@@ -147,17 +147,23 @@ TEST_F(SaveFilesTest, ReadIntOrGivesTheFallbackForNoNumber) {
   }
 }
 
+// Synced (a player's folder) or not (a throwaway one), a replace leaves
+// the same files.
 TEST_F(SaveFilesTest, WriteLeavesExactlyTheNewValue) {
-  put(files::kCoins, "1000\n");
-  ASSERT_TRUE(saves().replace(files::kCoins, 850));
-  EXPECT_EQ(bytesOf(files::kCoins), "850");
-  ASSERT_TRUE(saves().replace(files::kCoins, -2147483648LL));
-  EXPECT_EQ(bytesOf(files::kCoins), "-2147483648");
-  ASSERT_TRUE(saves().replace(files::kNickname, std::string("Зубли")));
-  EXPECT_EQ(bytesOf(files::kNickname), "Зубли");
-  ASSERT_TRUE(saves().replace(files::kNickname, std::string()));
-  EXPECT_EQ(bytesOf(files::kNickname), "");
-  EXPECT_EQ(entries(), 2u) << "no temporary is left behind";
+  for (engine::Durability durability : {engine::Durability::Synced, engine::Durability::Unsynced}) {
+    SCOPED_TRACE(static_cast<int>(durability));
+    SaveFiles saves(dir_, durability);
+    put(files::kCoins, "1000\n");
+    ASSERT_TRUE(saves.replace(files::kCoins, 850));
+    EXPECT_EQ(bytesOf(files::kCoins), "850");
+    ASSERT_TRUE(saves.replace(files::kCoins, -2147483648LL));
+    EXPECT_EQ(bytesOf(files::kCoins), "-2147483648");
+    ASSERT_TRUE(saves.replace(files::kNickname, std::string("Зубли")));
+    EXPECT_EQ(bytesOf(files::kNickname), "Зубли");
+    ASSERT_TRUE(saves.replace(files::kNickname, std::string()));
+    EXPECT_EQ(bytesOf(files::kNickname), "");
+    EXPECT_EQ(entries(), 2u) << "no temporary is left behind";
+  }
 }
 
 TEST_F(SaveFilesTest, WriterDyingBeforeTheRenameLeavesTheOldValue) {
@@ -181,16 +187,20 @@ TEST_F(SaveFilesTest, WriterDyingBeforeTheRenameLeavesTheOldValue) {
 }
 
 TEST_F(SaveFilesTest, FailedWriteKeepsTheOldValueAndSaysSo) {
-  ASSERT_TRUE(saves().replace(files::kCoins, 1000));
-  {
-    FileSizeLimit fullDisk(2);  // "5" fits, "1300" does not
-    EXPECT_TRUE(saves().replace(files::kRank, 5));
-    EXPECT_FALSE(saves().replace(files::kCoins, 1300));
-    EXPECT_EQ(saves().addCoins(300), 1000);  // the balance the file still holds
+  for (engine::Durability durability : {engine::Durability::Synced, engine::Durability::Unsynced}) {
+    SCOPED_TRACE(static_cast<int>(durability));
+    SaveFiles saves(dir_, durability);
+    ASSERT_TRUE(saves.replace(files::kCoins, 1000));
+    {
+      FileSizeLimit fullDisk(2);  // "5" fits, "1300" does not
+      EXPECT_TRUE(saves.replace(files::kRank, 5));
+      EXPECT_FALSE(saves.replace(files::kCoins, 1300));
+      EXPECT_EQ(saves.addCoins(300), 1000);  // the balance the file still holds
+    }
+    EXPECT_EQ(bytesOf(files::kCoins), "1000");
+    EXPECT_EQ(bytesOf(files::kRank), "5");
+    EXPECT_EQ(entries(), 2u) << "the failed temporaries are gone";
   }
-  EXPECT_EQ(bytesOf(files::kCoins), "1000");
-  EXPECT_EQ(bytesOf(files::kRank), "5");
-  EXPECT_EQ(entries(), 2u) << "the failed temporaries are gone";
 }
 
 // Only the game's own regular files are ever read or replaced: whatever else

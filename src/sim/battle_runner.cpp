@@ -42,7 +42,8 @@ BattleRunner::~BattleRunner() = default;
 
 std::unique_ptr<engine::Game> BattleRunner::makeGame(uint64_t seed, const std::string& dataDir) const {
   engine::Services services;
-  services.dataFolder = std::make_shared<engine::FixedDataFolder>(dataDir);
+  // A throwaway folder: its saves need not wait for the disk.
+  services.dataFolder = std::make_shared<engine::FixedDataFolder>(dataDir, engine::Durability::Unsynced);
   auto game = std::make_unique<engine::Game>(services, seed, std::make_unique<engine::SilentAudio>());
   game->log().setEcho(false);
   for (const char* name : kGameSounds) game->clips().add(sounds_.get(name));
@@ -53,7 +54,7 @@ std::unique_ptr<engine::Game> BattleRunner::makeGame(uint64_t seed, const std::s
 
 BattleResult BattleRunner::run(int number) {
   ScratchFolder folder;  // outlives the game that writes into it
-  writeAbsentDefaults(SaveFiles(folder.path()), words::kEnglish, 0);
+  writeAbsentDefaults(SaveFiles(folder.path(), engine::Durability::Unsynced), words::kEnglish, 0);
   const uint64_t seed = battleSeed(def_.seed, number);
   std::unique_ptr<engine::Game> game = makeGame(seed, folder.path());
   if (def_.buildScene)

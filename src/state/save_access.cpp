@@ -6,7 +6,7 @@ namespace zubly {
 
 SaveFiles saveFilesOf(const engine::Game& game) {
   const auto& folder = game.services().dataFolder;
-  return SaveFiles(folder ? folder->path() : std::string());
+  return folder ? SaveFiles(folder->path(), folder->durability()) : SaveFiles(std::string());
 }
 
 std::string storedLanguage(const engine::Game& game) {

@@ -58,7 +58,7 @@ int32_t SaveFiles::readIntOr(const char* file, int32_t fallback) const {
 
 bool SaveFiles::replace(const char* file, const std::string& value) const {
   if (!hasFolder()) return false;
-  return engine::replaceFileAtomically(pathOf(file), value);
+  return engine::replaceFileAtomically(pathOf(file), value, durability_);
 }
 
 int32_t saturatingAdd(int32_t a, int64_t b) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/services/files.h"
+
 namespace zubly {
 
 // File names, each joined directly to the data folder's path.
@@ -49,11 +51,14 @@ class SaveFiles {
  public:
   // `folder` without a trailing slash. An empty folder means there is no data
   // folder: nothing is present, nothing reads and every write fails, instead
-  // of the files landing at the root of the file system.
-  explicit SaveFiles(std::string folder) : folder_(std::move(folder)) {}
+  // of the files landing at the root of the file system. `durability` is
+  // the folder's: whether replaces wait for the disk.
+  explicit SaveFiles(std::string folder, engine::Durability durability = engine::Durability::Synced)
+      : folder_(std::move(folder)), durability_(durability) {}
 
   std::string pathOf(const char* file) const { return folder_ + file; }
   bool hasFolder() const { return !folder_.empty(); }
+  engine::Durability durability() const { return durability_; }
   bool exists(const char* file) const;
   // Up to the first line end (LF, CR or CRLF) or the end of the file; an
   // empty or unreadable file, anything but a regular file, and a first line
@@ -78,6 +83,7 @@ class SaveFiles {
 
  private:
   std::string folder_;
+  engine::Durability durability_;
 };
 
 // The value a save file's first bytes hold: up to the first line end (LF,

@@ -12,7 +12,8 @@
 
 namespace engine {
 
-FixedDataFolder::FixedDataFolder(std::string path) : path_(std::move(path)) {
+FixedDataFolder::FixedDataFolder(std::string path, Durability durability)
+    : path_(std::move(path)), durability_(durability) {
   while (path_.size() > 1 && path_.back() == '/') path_.pop_back();
   // Create each missing folder of the path.
   for (size_t i = 1; i <= path_.size(); ++i)

@@ -12,11 +12,13 @@ namespace engine {
 // empty path means there is no data folder.
 class FixedDataFolder : public DataFolder {
  public:
-  explicit FixedDataFolder(std::string path);
+  explicit FixedDataFolder(std::string path, Durability durability = Durability::Synced);
   std::string path() const override { return path_; }
+  Durability durability() const override { return durability_; }
 
  private:
   std::string path_;
+  Durability durability_;
 };
 
 // The platform's per-app folder (SDL_GetPrefPath); empty path if it fails.

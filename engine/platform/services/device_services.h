@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/files.h"
+
 namespace engine {
 
 // The persistent data folder that outlives runs of the app.
@@ -15,6 +17,9 @@ class DataFolder {
   virtual ~DataFolder() = default;
   // Absolute path without a trailing slash.
   virtual std::string path() const = 0;
+  // Whether writes into it wait for the disk: a player's folder does; a
+  // throwaway folder (the battle simulator's) need not.
+  virtual Durability durability() const { return Durability::Synced; }
 };
 
 // The device's preferred languages, most preferred first, as ISO 639 codes

@@ -106,14 +106,15 @@ std::optional<std::string> readWholeFile(const std::string& path, size_t maxByte
   return content;
 }
 
-std::optional<std::string> writeTemporaryFor(const std::string& path, const std::string& content) {
+std::optional<std::string> writeTemporaryFor(const std::string& path, const std::string& content,
+                                             Durability durability) {
   if (path.empty()) return std::nullopt;
   std::string name = path + kTemporaryInfix + std::string(kTemporaryUniqueLength, 'X');
   // mkostemp creates with O_EXCL (mode 0600): an existing file or link of
   // that name makes it try another, and nothing is ever opened through a link.
   int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return std::nullopt;
-  bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
+  bool ok = writeAll(fd, content) && (durability == Durability::Unsynced || ::fsync(fd) == 0);
   ok = (::close(fd) == 0) && ok;
   if (!ok) {
     ::unlink(name.c_str());
@@ -122,19 +123,19 @@ std::optional<std::string> writeTemporaryFor(const std::string& path, const std:
   return name;
 }
 
-bool commitTemporary(const std::string& temporary, const std::string& path) {
+bool commitTemporary(const std::string& temporary, const std::string& path, Durability durability) {
   if (std::rename(temporary.c_str(), path.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
   }
-  syncFolderOf(path);
+  if (durability == Durability::Synced) syncFolderOf(path);
   return true;
 }
 
-bool replaceFileAtomically(const std::string& path, const std::string& content) {
+bool replaceFileAtomically(const std::string& path, const std::string& content, Durability durability) {
   if (path.empty() || !newOrRegularFile(path)) return false;
-  auto temporary = writeTemporaryFor(path, content);
-  return temporary && commitTemporary(*temporary, path);
+  auto temporary = writeTemporaryFor(path, content, durability);
+  return temporary && commitTemporary(*temporary, path, durability);
 }
 
 bool isTemporaryName(const std::string& name) {

@@ -27,23 +27,32 @@ std::optional<std::string> readFilePrefix(const std::string& path, size_t maxByt
 // when it is larger, no regular file, or cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path, size_t maxBytes = kMaxWholeFileBytes);
 
+// Whether a replace waits for the disk. Synced, the new content survives a
+// power cut once the replace returns; Unsynced skips the flushes, for
+// throwaway folders whose content matters only while the process runs (a
+// crash of the process still leaves the old or the new content).
+enum class Durability { Synced, Unsynced };
+
 // Replaces the content so that a crash at any moment leaves either the old
 // or the new content, never a truncated file: writes a new temporary file in
 // the same folder, flushes it to disk, then renames it over the old one. The
 // two halves below are what it does, in order. Only a regular file, or
 // nothing, is replaced: a folder, FIFO, device or link at `path` stays as
 // it is and false is returned.
-bool replaceFileAtomically(const std::string& path, const std::string& content);
+bool replaceFileAtomically(const std::string& path, const std::string& content,
+                           Durability durability = Durability::Synced);
 
 // First half: creates a temporary file beside `path` under a fresh unique
 // name (exclusively: never an existing file, never through a link), writes
-// `content` and flushes it to disk. Returns the temporary's path; on failure
-// no temporary file is left and nothing is returned.
-std::optional<std::string> writeTemporaryFor(const std::string& path, const std::string& content);
+// `content` and flushes it to disk (when Synced). Returns the temporary's
+// path; on failure no temporary file is left and nothing is returned.
+std::optional<std::string> writeTemporaryFor(const std::string& path, const std::string& content,
+                                             Durability durability = Durability::Synced);
 // Second half: renames the temporary over `path` (atomic on POSIX) and
-// flushes the folder so the rename itself is on disk. On failure the
-// temporary is removed.
-bool commitTemporary(const std::string& temporary, const std::string& path);
+// flushes the folder so the rename itself is on disk (when Synced). On
+// failure the temporary is removed.
+bool commitTemporary(const std::string& temporary, const std::string& path,
+                     Durability durability = Durability::Synced);
 
 // Whether a file name (no folder) is one of the temporaries above.
 bool isTemporaryName(const std::string& name);
