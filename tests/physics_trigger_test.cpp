@@ -131,3 +131,42 @@ TEST_F(PhysicsTrigger, RemovingAnOverlappingTriggerIsSilent) {
   game->frame();
   EXPECT_EQ(game->physics().box2d().GetBodyCount(), 0);
 }
+
+// A body that has rested long enough sleeps, and Box2D makes no contact
+// between it and a static or kinematic collider: a collider moved onto the
+// sleeper, or the sleeper itself moved, wakes it, so every contact rule
+// holds whatever the sleep state.
+TEST_F(PhysicsTrigger, ACollidersMovedOntoASleepingBodyStillMeetIt) {
+  game->physics().setGravity({0, -10});
+  Object& floor = game->create("floor");
+  floor.setPosition({0, -0.5f, 0});
+  floor.add<BoxCollider>(Vec2{40, 1});
+  Object& sleeper = game->create("sleeper");
+  sleeper.setPosition({0, 0.5f, 0});
+  auto& body = sleeper.add<engine::Body>();
+  sleeper.add<BoxCollider>(Vec2{1, 1});
+  sleeper.add<Recorder>(journal, "sleeper");
+  // A static trigger of its own and a kinematic blade, both out of reach.
+  Object& mark = game->create("mark");
+  mark.setPosition({-5, 0.5f, 0});
+  mark.add<BoxCollider>(Vec2{0.5f, 0.5f}, ColliderDef{.trigger = true});
+  Object& b = blade();
+  b.setPosition({5, 0.5f, 0});
+  game->frames(120);
+  ASSERT_FALSE(body.box2d()->IsAwake());
+  journal->clear();
+
+  mark.setPosition({0.4f, 0.5f, 0});
+  game->frames(2);
+  b.setPosition({-0.4f, 0.5f, 0});
+  game->frames(2);
+  EXPECT_EQ(countOf(events(), "sleeper:enter mark"), 1);
+  EXPECT_EQ(countOf(events(), "sleeper:enter blade"), 1);
+
+  // Lifted into the air while asleep, it falls again.
+  game->frames(120);
+  ASSERT_FALSE(body.box2d()->IsAwake());
+  sleeper.setPosition({10, 3, 0});
+  game->frames(30);
+  EXPECT_LT(sleeper.position().y, 2.0f);
+}

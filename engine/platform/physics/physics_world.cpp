@@ -71,7 +71,11 @@ void PhysicsWorld::forgetCollider(uint64_t colliderId) {
   });
 }
 
-// Objects moved by code (or following a moved parent) carry their bodies along.
+// Objects moved by code (or following a moved parent) carry their bodies
+// along. Box2D keeps a moved body and its sleeping neighbours asleep and
+// makes no contact between two resting bodies, so a blade swung onto a
+// fighter at rest would go unnoticed: the moved body and the sleepers it
+// now overlaps are woken.
 void PhysicsWorld::syncBodiesFromObjects() {
   for (auto& link : links_) {
     Object* o = link->object.get();
@@ -81,6 +85,7 @@ void PhysicsWorld::syncBodiesFromObjects() {
     if (p == link->objectPosition && deg == link->objectAngle) continue;
     float angle = radians(deg);
     link->body->SetTransform({p.x, p.y}, angle);
+    wakeAround(*link->body);
     link->position = p;
     link->angle = angle;
     link->objectPosition = p;
@@ -111,11 +116,29 @@ void PhysicsWorld::syncObjectsFromBodies() {
   }
 }
 
+bool filtersMeet(const b2Fixture* a, const b2Fixture* b) {
+  const b2Filter& fa = a->GetFilterData();
+  const b2Filter& fb = b->GetFilterData();
+  return (fa.maskBits & fb.categoryBits) && (fb.maskBits & fa.categoryBits);
+}
+
 namespace {
 
+// Wakes the sleeping dynamic bodies with a fixture that may meet one child
+// of `probe` and overlaps it.
 struct Waker : b2QueryCallback {
+  const b2Fixture* probe = nullptr;
+  int child = 0;
   bool ReportFixture(b2Fixture* f) override {
-    if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+    b2Body* other = f->GetBody();
+    if (other->GetType() != b2_dynamicBody || other->IsAwake() || other == probe->GetBody()) return true;
+    if (!filtersMeet(probe, f)) return true;
+    for (int c = 0; c < f->GetShape()->GetChildCount(); ++c)
+      if (b2TestOverlap(probe->GetShape(), child, f->GetShape(), c, probe->GetBody()->GetTransform(),
+                        other->GetTransform())) {
+        other->SetAwake(true);
+        break;
+      }
     return true;
   }
 };
@@ -130,7 +153,11 @@ void PhysicsWorld::wakeAround(b2Body& body) {
   if (!body.IsEnabled()) return;  // no broad-phase boxes to look in
   Waker waker;
   for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-    for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) world_.QueryAABB(&waker, f->GetAABB(c));
+    for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
+      waker.probe = f;
+      waker.child = c;
+      world_.QueryAABB(&waker, f->GetAABB(c));
+    }
 }
 
 void PhysicsWorld::step(float dt) {

@@ -56,6 +56,8 @@ struct ContactEvent {
 // The two objects behind a fixture.
 ContactSide contactSideOf(const b2Fixture* f);
 FixtureInfo* fixtureInfo(const b2Fixture* f);
+// Whether the layers of two fixtures meet.
+bool filtersMeet(const b2Fixture* a, const b2Fixture* b);
 
 class PhysicsWorld : private b2ContactListener {
  public:
@@ -78,9 +80,10 @@ class PhysicsWorld : private b2ContactListener {
   void forgetCollider(uint64_t colliderId);
   uint64_t nextColliderId() { return ++colliderIds_; }
 
-  // Wakes `body` if it is dynamic, or else every dynamic body whose colliders
-  // may touch it: Box2D never starts contacts with sleeping bodies, so a
-  // collider that appears on a sleeper would otherwise go unnoticed.
+  // Wakes `body` if it is dynamic, or else every sleeping dynamic body with a
+  // collider that overlaps it on a layer it meets: Box2D never starts
+  // contacts with sleeping bodies, so a collider that appears on a sleeper,
+  // or is moved onto one, would otherwise go unnoticed.
   void wakeAround(b2Body& body);
 
   // Advances the world by `dt` seconds and collects its contacts.

@@ -13,12 +13,6 @@ bool live(const b2Fixture* f) {
 
 bool nonDynamic(const b2Fixture* f) { return f->GetBody()->GetType() != b2_dynamicBody; }
 
-bool filtersMeet(const b2Fixture* a, const b2Fixture* b) {
-  const b2Filter& fa = a->GetFilterData();
-  const b2Filter& fb = b->GetFilterData();
-  return (fa.maskBits & fb.categoryBits) && (fb.maskBits & fa.categoryBits);
-}
-
 bool overlaps(const b2Fixture* a, const b2Fixture* b) {
   for (int ca = 0; ca < a->GetShape()->GetChildCount(); ++ca)
     for (int cb = 0; cb < b->GetShape()->GetChildCount(); ++cb)
