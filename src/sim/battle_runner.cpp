@@ -66,9 +66,10 @@ BattleResult BattleRunner::run(int number) {
   Autopilot pilot(seed ^ kAutopilotSalt, def_.autopilot);
   while (watch.outcome() == Outcome::Open && game->time() < def_.capSeconds) {
     pilot.beforeFrame(*game);
+    if (beforeFrame) beforeFrame(*game);
     game->frame();
-    watch.afterFrame(*game);
     if (afterFrame) afterFrame(*game);
+    watch.afterFrame(*game);
   }
   pilot.stop(*game);
   BattleResult r;

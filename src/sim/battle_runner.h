@@ -39,8 +39,9 @@ class BattleRunner {
   ~BattleRunner();
   // Plays battle `number` (1-based) from its start to its end or the cap.
   BattleResult run(int number);
-  // Called after every frame of a battle (tests look at the game here).
-  std::function<void(engine::Game&)> afterFrame;
+  // Called right before and right after the game's own frame, with nothing
+  // else between them: tests look at the game, benchmarks time the frame.
+  std::function<void(engine::Game&)> beforeFrame, afterFrame;
 
  private:
   std::unique_ptr<engine::Game> makeGame(uint64_t seed, const std::string& dataDir) const;

@@ -1,0 +1,77 @@
+// The whole-process rows. Start-up: from just before the game's process
+// starts to its end after one logic frame drawn in a window (--frames 1),
+// against the bare SDL2 program that opens the same window and presents
+// once; the two run in turn, so a machine that slows down slows both.
+// Memory: the peak resident size of a headless battle on map1.
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "limits_table.h"
+#include "process_run.h"
+
+namespace bench {
+
+namespace {
+
+constexpr int kBattleFrames = 3600;  // a minute of play
+
+// A data folder for the game's runs, removed at the end.
+struct DataDir {
+  std::string path;
+  DataDir() {
+    char pattern[] = "/tmp/zubly-bench-data-XXXXXX";
+    if (mkdtemp(pattern)) path = pattern;
+  }
+  ~DataDir() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
+}  // namespace
+
+void processRows(const Options& o, std::vector<Row>& rows) {
+  DataDir data;
+  if (o.wants("startup")) {
+    const std::vector<std::string> game = {o.zubly, "--frames", "1", "--data-dir", data.path};
+    const std::vector<std::string> bare = {o.firstFrame};
+    runProcess(game);  // the first start writes the save files' defaults: not counted
+    runProcess(bare);
+    std::vector<double> g, b;
+    for (int run = 0; run < o.runs; ++run) {
+      ProcessResult pg = runProcess(game), pb = runProcess(bare);
+      if (pg.exitCode != 0 || pb.exitCode != 0) std::fprintf(stderr, "a start-up run failed\n");
+      g.push_back(pg.wallSeconds * 1e3);
+      b.push_back(pb.wallSeconds * 1e3);
+    }
+    rows.push_back({.measure = "process start to the first drawn frame, windowed",
+                    .unit = "ms",
+                    .game = median(g),
+                    .limit = median(b),
+                    .goal = Row::Goal::RatioAtMost,
+                    .target = 1.5,
+                    .note = "whole processes, start to exit: `zubly --frames 1` (the logo scene) against a bare "
+                            "SDL2 window cleared and presented once"});
+  }
+  if (o.wants("memory")) {
+    std::vector<double> peak;
+    for (int run = 0; run < o.runs; ++run) {
+      ProcessResult p = runProcess({o.zubly, "--headless", "--scene", "map1", "--seed", "1", "--frames",
+                                    std::to_string(kBattleFrames), "--data-dir", data.path});
+      if (p.exitCode != 0) std::fprintf(stderr, "the headless battle failed (exit %d)\n", p.exitCode);
+      peak.push_back(p.peakMiB);
+    }
+    rows.push_back({.measure = "peak memory, headless battle",
+                    .unit = "MiB",
+                    .game = median(peak),
+                    .goal = Row::Goal::ValueAtMost,
+                    .target = 32,
+                    .note = "peak resident size of `zubly --headless --scene map1 --frames " +
+                            std::to_string(kBattleFrames) + "`"});
+  }
+}
+
+}  // namespace bench

@@ -1,0 +1,113 @@
+// The window rows, in a real window with SDL's software renderer: the game
+// plays the simulator's first battle with the autopilot and draws every
+// frame. Drawing: the mean time to draw and present a battle frame against
+// a clear and present of the same renderer. Slowest frame: the longest
+// frame after the first (logic, physics, drawing and presenting) against
+// the 16.7 ms a frame has at 60 Hz. Each run opens a fresh front end, so
+// every picture is rasterised afresh as at the game's start.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+#include "app/controls.h"
+#include "limits_table.h"
+#include "platform/frontend/sdl_frontend.h"
+#include "platform/game.h"
+#include "sim/battle_runner.h"
+
+namespace bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kBarePresents = 200;
+constexpr double kFrameBudgetMs = 1000.0 / 60;
+
+double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+struct WindowRun {
+  double drawMs = 0, bareMs = 0, slowestMs = 0;
+  int64_t slowestFrame = 0;
+};
+
+std::optional<WindowRun> runOnce(const Options& o) {
+  std::string error;
+  auto frontend = engine::SdlFrontend::open(
+      {.headless = false, .title = "Zubly", .assetDir = ZUBLY_ASSET_DIR, .controls = zubly::gameControls()}, error);
+  if (!frontend) {
+    std::fprintf(stderr, "no window: %s\n", error.c_str());
+    return std::nullopt;
+  }
+  WindowRun r;
+  zubly::sim::RunnerDef def;
+  def.seed = o.seed;
+  zubly::sim::BattleRunner runner(def);
+  Clock::time_point frameStart;
+  double drawn = 0;
+  int64_t frames = 0;
+  runner.beforeFrame = [&](engine::Game&) {
+    SDL_PumpEvents();  // a window must be serviced; the events themselves do not matter here
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    frameStart = Clock::now();
+  };
+  runner.afterFrame = [&](engine::Game& game) {
+    Clock::time_point logicDone = Clock::now();
+    frontend->present(game);
+    Clock::time_point end = Clock::now();
+    if (frames++ == 0) return;  // the first frame rasterises every picture in view
+    drawn += ms(logicDone, end);
+    if (ms(frameStart, end) > r.slowestMs) r.slowestMs = ms(frameStart, end), r.slowestFrame = game.frameCount();
+  };
+  runner.run(1);
+  r.drawMs = frames > 1 ? drawn / static_cast<double>(frames - 1) : 0;
+
+  SDL_Renderer* sdl = SDL_GetRenderer(frontend->window());
+  Clock::time_point start = Clock::now();
+  for (int i = 0; i < kBarePresents; ++i) {
+    SDL_SetRenderDrawColor(sdl, 24, 28, 40, 255);
+    SDL_RenderClear(sdl);
+    SDL_RenderPresent(sdl);
+  }
+  r.bareMs = ms(start, Clock::now()) / kBarePresents;
+  return r;
+}
+
+}  // namespace
+
+void windowRows(const Options& o, std::vector<Row>& rows) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // Presenting would otherwise wait for the (simulated) display refresh,
+  // and every figure would read about one refresh.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  std::vector<double> draw, bare, slowest;
+  double worst = 0;
+  int64_t worstFrame = 0;
+  for (int run = 0; run < o.runs; ++run) {
+    auto r = runOnce(o);
+    if (!r) return;
+    draw.push_back(r->drawMs);
+    bare.push_back(r->bareMs);
+    slowest.push_back(r->slowestMs);
+    if (r->slowestMs > worst) worst = r->slowestMs, worstFrame = r->slowestFrame;
+  }
+  rows.push_back({.measure = "drawing a busy battle frame (software renderer)",
+                  .unit = "ms",
+                  .game = median(draw),
+                  .limit = median(bare),
+                  .goal = Row::Goal::RatioAtMost,
+                  .target = 1.5,
+                  .note = "mean draw and present over every frame after the first of battle 1, against clear and "
+                          "present of the same renderer"});
+  rows.push_back({.measure = "slowest frame after the first",
+                  .unit = "ms",
+                  .game = median(slowest),
+                  .limit = kFrameBudgetMs,
+                  .goal = Row::Goal::ValueAtMost,
+                  .target = kFrameBudgetMs,
+                  .note = "longest frame of battle 1 in a window (the slowest run's was frame " +
+                          std::to_string(worstFrame) + "); the limit is one frame at 60 Hz"});
+}
+
+}  // namespace bench
