@@ -14,11 +14,14 @@
 #include "weapons/gun5.h"
 #include "weapons/gun7.h"
 
+using zubly::test::makeClip;
+using zubly::test::RecordingAudio;
+
 namespace {
 
 // A gun object with a fire button, a reload indicator and named templates.
 struct GunRig {
-  zubly::test::RecordingAudio* audio = new zubly::test::RecordingAudio;
+  RecordingAudio* audio = new RecordingAudio;
   engine::Game game{{}, 11, std::unique_ptr<engine::AudioBackend>(audio)};
   engine::Object& firebtn = game.create("firebtn");
   engine::Object& reload = game.create("reloadgun");
@@ -66,17 +69,17 @@ struct GunCase {
 
 const std::vector<GunCase>& gunCases() {
   static const std::vector<GunCase> cases = {
-      {"gun1", [](GunRig& r, float d) { r.arm<zubly::gun1>(d).gun1boom = zubly::test::makeClip("gun1boom"); }, 0.55, 0.45, 0.36,
+      {"gun1", [](GunRig& r, float d) { r.arm<zubly::gun1>(d).gun1boom = makeClip("gun1boom"); }, 0.55, 0.45, 0.36,
        "flashLeft(Clone)", {1.0f, 1.07f, -1.2f}},
-      {"gun3", [](GunRig& r, float d) { r.arm<zubly::gun3>(d).gun3boom = zubly::test::makeClip("gun3boom"); }, 1.05, 0.8, 0, nullptr,
+      {"gun3", [](GunRig& r, float d) { r.arm<zubly::gun3>(d).gun3boom = makeClip("gun3boom"); }, 1.05, 0.8, 0, nullptr,
        {1.95f, 1.06f, -1.2f}},
-      {"gun4", [](GunRig& r, float d) { r.arm<zubly::gun4>(d).gun4boom = zubly::test::makeClip("gun4boom"); }, 1.2, 1.11, 0,
+      {"gun4", [](GunRig& r, float d) { r.arm<zubly::gun4>(d).gun4boom = makeClip("gun4boom"); }, 1.2, 1.11, 0,
        "flashLeft(Clone)", {1.24f, 1.05f, -1.2f}},
       {"gun5",
        [](GunRig& r, float d) {
          auto& g = r.arm<zubly::gun5>(d);
-         g.boom1 = zubly::test::makeClip("boom1");
-         g.boom2 = zubly::test::makeClip("boom2");
+         g.boom1 = makeClip("boom1");
+         g.boom2 = makeClip("boom2");
        },
        0.9, 0.75, 0.25, nullptr, {1.25f, 1.1f, -1.45f}},
   };
@@ -203,7 +206,7 @@ TEST(Guns, AGunFirstShownWhileFireIsHeldStillReadsTheButtonRight) {
   rig.firebtn.add<zubly::btnposition>();
   rig.game.frame();
   rig.game.pointerDown(1, rig.firebtn);  // held when the gun first shows up
-  rig.arm<zubly::gun1>(-1.2f).gun1boom = zubly::test::makeClip("gun1boom");
+  rig.arm<zubly::gun1>(-1.2f).gun1boom = makeClip("gun1boom");
   rig.game.frame();
   EXPECT_EQ(rig.count("shotLeft(Clone)"), 1);  // held: fires
   rig.game.pointerUp(1);
@@ -215,7 +218,7 @@ TEST(Gun7, TurnsOnlyWhileHeldAndReArmsItsSoundOnRelease) {
   GunRig rig;
   auto& blade = rig.gun.add<zubly::gun7>();
   blade.firebtn = rig.firebtn.ref();
-  blade.boom1 = zubly::test::makeClip("swing");
+  blade.boom1 = makeClip("swing");
   rig.gun.setPosition({0, 0, -1.2f});
   rig.game.frame();
   rig.press();

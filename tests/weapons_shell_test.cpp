@@ -13,6 +13,9 @@
 #include "weapons/bulGun3.h"
 #include "weapons/bulGun4.h"
 
+using zubly::test::makeClip;
+using zubly::test::RecordingAudio;
+
 namespace {
 
 // Notes where its object is when it is made.
@@ -22,7 +25,7 @@ struct MadeAt : engine::Behaviour {
 };
 
 struct ShellRig {
-  zubly::test::RecordingAudio* audio = new zubly::test::RecordingAudio;
+  RecordingAudio* audio = new RecordingAudio;
   engine::Game game{{}, 21, std::unique_ptr<engine::AudioBackend>(audio)};
 
   ShellRig() {
@@ -166,11 +169,11 @@ TEST(Fragments, TheSoundingFragmentPlaysOneOfItsFiveClips) {
                                 o.add<engine::CircleCollider>(0.05f);
                                 o.add<engine::AudioSource>();
                                 auto& f = o.add<zubly::afterFireBall>();
-                                f.boom1 = zubly::test::makeClip("b1");
-                                f.boom2 = zubly::test::makeClip("b2");
-                                f.boom3 = zubly::test::makeClip("b3");
-                                f.boom4 = zubly::test::makeClip("b4");
-                                f.boom5 = zubly::test::makeClip("b5");
+                                f.boom1 = makeClip("b1");
+                                f.boom2 = makeClip("b2");
+                                f.boom3 = makeClip("b3");
+                                f.boom4 = makeClip("b4");
+                                f.boom5 = makeClip("b5");
                               }};
   std::set<std::string> heard;
   for (int n = 0; n < 60; ++n) {
@@ -188,7 +191,7 @@ TEST(BotBlade, SpinsAtRandomTurns30PerStepAndStops) {
   engine::Object& o = rig.game.create("gun7");
   o.add<engine::AudioSource>();
   auto& blade = o.add<zubly::botgun7>();
-  blade.boom1 = zubly::test::makeClip("blade");
+  blade.boom1 = makeClip("blade");
   int spinSteps = 0, starts = 0;
   bool was = false;
   for (int f = 0; f < 1200; ++f) {
@@ -208,7 +211,7 @@ TEST(BotBlade, AHiddenBladeNeitherSpinsNorPlays) {
   ShellRig rig;
   engine::Object& o = rig.game.create("gun7");
   o.add<engine::AudioSource>();
-  o.add<zubly::botgun7>().boom1 = zubly::test::makeClip("blade");
+  o.add<zubly::botgun7>().boom1 = makeClip("blade");
   o.setActive(false);
   rig.game.frames(1200);
   EXPECT_EQ(o.rotation().z, 0.0f);
