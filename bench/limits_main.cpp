@@ -13,7 +13,8 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: zubly_limits [--runs N] [--battles N] [--seed N] [--only physics,startup,memory,window]\n");
+  std::fprintf(stderr,
+               "usage: zubly_limits [--runs N] [--battles N] [--seed N] [--only physics,startup,memory,window]\n");
   return 2;
 }
 

@@ -15,23 +15,23 @@ struct Row {
     ValueAtMost,   // the figure itself (no limit to compare with)
   };
   std::string measure;
-  std::string unit;              // of `game` and `limit`
+  std::string unit;  // of `game` and `limit`
   double game = 0;
-  std::optional<double> limit;   // none: nothing to compare with
+  std::optional<double> limit;  // none: nothing to compare with
   Goal goal = Goal::RatioAtMost;
   double target = 1.5;
-  std::string note;              // how it was measured, printed under the table
+  std::string note;  // how it was measured, printed under the table
 
   std::optional<double> ratio() const;
   bool met() const;
 };
 
 struct Options {
-  int runs = 5;        // each figure is the median of this many runs
-  int battles = 50;    // of the simulator rows
+  int runs = 5;      // each figure is the median of this many runs
+  int battles = 50;  // of the simulator rows
   unsigned seed = 1;
-  std::string zubly;       // the game's executable
-  std::string firstFrame;  // the bare SDL2 window program
+  std::string zubly;              // the game's executable
+  std::string firstFrame;         // the bare SDL2 window program
   std::vector<std::string> only;  // row keys to run; empty: all
   bool wants(const std::string& key) const;
 };

@@ -23,9 +23,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kSampleEvery = 60;       // frames between world samples
-constexpr int kStepsPerSample = 5;     // steps timed per sample...
-constexpr int kFramesPerSample = 6;    // ...which the game spreads over six frames
+constexpr int kSampleEvery = 60;     // frames between world samples
+constexpr int kStepsPerSample = 5;   // steps timed per sample...
+constexpr int kFramesPerSample = 6;  // ...which the game spreads over six frames
 constexpr double kFrameSeconds = 1.0 / 60;
 
 struct BattleTiming {
@@ -35,7 +35,7 @@ struct BattleTiming {
   int64_t bareFrames = 0;
   int shapesLeftOut = 0;
   int64_t samples = 0, bodies = 0, fixtures = 0;  // in the rebuilt worlds
-  bool mismatch = false;  // a rebuilt world held other bodies than the game's
+  bool mismatch = false;                          // a rebuilt world held other bodies than the game's
 };
 
 int64_t fixtureCount(const b2World& world) {
@@ -104,8 +104,8 @@ void physicsRows(const Options& o, std::vector<Row>& rows) {
     bareFrame.push_back(bare * 1e6);
     bareRate.push_back(kFrameSeconds / bare);
 
-    ProcessResult p = runProcess({o.zubly, "--simulate", "map1", "--battles", std::to_string(o.battles), "--seed",
-                                  std::to_string(o.seed)});
+    ProcessResult p = runProcess(
+        {o.zubly, "--simulate", "map1", "--battles", std::to_string(o.battles), "--seed", std::to_string(o.seed)});
     size_t at = p.output.rfind("summary:");
     std::optional<zubly::sim::Summary> summary;
     if (at != std::string::npos)
@@ -126,18 +126,19 @@ void physicsRows(const Options& o, std::vector<Row>& rows) {
                   .target = 1.5,
                   .note = "mean Game::frame over the " + std::to_string(o.battles) +
                           " simulator battles (autopilot untimed) against bare Box2D stepping the same worlds, "
-                          "dumped every " + std::to_string(kSampleEvery) + " frames" + worlds + shapes});
+                          "dumped every " +
+                          std::to_string(kSampleEvery) + " frames" + worlds + shapes});
   char play[64];
   std::snprintf(play, sizeof play, "%.0f", playSeconds);
-  rows.push_back({.measure = "`--simulate map1 --battles " + std::to_string(o.battles) + " --seed " +
-                             std::to_string(o.seed) + "`",
-                  .unit = "sim-s/s",
-                  .game = median(simRate),
-                  .limit = median(bareRate),
-                  .goal = Row::Goal::RatioAtLeast,
-                  .target = 0.6,
-                  .note = std::string(play) + " s of play over the whole process's wall time, against bare Box2D's "
-                          "rate over the sampled worlds"});
+  rows.push_back(
+      {.measure = "`--simulate map1 --battles " + std::to_string(o.battles) + " --seed " + std::to_string(o.seed) + "`",
+       .unit = "sim-s/s",
+       .game = median(simRate),
+       .limit = median(bareRate),
+       .goal = Row::Goal::RatioAtLeast,
+       .target = 0.6,
+       .note = std::string(play) + " s of play over the whole process's wall time, against bare Box2D's "
+                                   "rate over the sampled worlds"});
 }
 
 }  // namespace bench

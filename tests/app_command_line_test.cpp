@@ -80,8 +80,8 @@ struct RunResult {
 // Runs the game binary with arguments (test-controlled, no user input) and
 // collects its exit code and standard error.
 RunResult runGame(const std::string& args, const std::string& errFile) {
-  std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(ZUBLY_BINARY) +
-                        "' " + args + " >/dev/null 2>'" + errFile + "'";
+  std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(ZUBLY_BINARY) + "' " + args +
+                        " >/dev/null 2>'" + errFile + "'";
   RunResult r;
   int status = std::system(command.c_str());
   if (status != -1 && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);

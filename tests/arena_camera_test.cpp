@@ -46,9 +46,12 @@ struct CameraFixture : ::testing::Test {
     cam->bot2 = bot2->ref();
     cam->win = win->ref();
     cam->gameover = gameover->ref();
-    for (auto [field, name] : {std::pair{&cam->textwin, "textwin"}, {&cam->textfalse, "textfalse"},
-                               {&cam->canceltext, "canceltext"}, {&cam->pobelatext, "pobelatext"},
-                               {&cam->proigrtext, "proigrtext"}, {&cam->morecoinfalse, "morecoinfalse"},
+    for (auto [field, name] : {std::pair{&cam->textwin, "textwin"},
+                               {&cam->textfalse, "textfalse"},
+                               {&cam->canceltext, "canceltext"},
+                               {&cam->pobelatext, "pobelatext"},
+                               {&cam->proigrtext, "proigrtext"},
+                               {&cam->morecoinfalse, "morecoinfalse"},
                                {&cam->morecointrue, "morecointrue"}}) {
       engine::Object& o = game->create(name);
       o.add<engine::TextLabel>("scene text");
@@ -145,8 +148,8 @@ TEST_F(CameraFixture, LastBotReportingBeforeTheDeadHeroIsRemovedIsAWin) {
   make("en");
   game->destroy(*bot);
   game->destroy(*bot2);
-  cam->checking();       // the last bot's report
-  game->frames(13);      // the dead hero is still present
+  cam->checking();   // the last bot's report
+  game->frames(13);  // the dead hero is still present
   EXPECT_TRUE(win->activeSelf());
   game->destroy(*hero);  // its own report later changes nothing
   cam->checking();

@@ -78,8 +78,10 @@ TEST(ArtAssets, PiecesThatSwapInPlaceShareAViewBox) {
     const char* a;
     const char* b;
   };
-  for (Pair p : {Pair{"ui/toggle_off.svg", "menu/toggle_on.svg"}, {"menu/hat_slot.svg", "menu/hat_slot_selected.svg"},
-                 {"menu/mode_card.svg", "menu/lock_overlay.svg"}, {"menu/button_play.svg", "menu/button_stop.svg"}}) {
+  for (Pair p : {Pair{"ui/toggle_off.svg", "menu/toggle_on.svg"},
+                 {"menu/hat_slot.svg", "menu/hat_slot_selected.svg"},
+                 {"menu/mode_card.svg", "menu/lock_overlay.svg"},
+                 {"menu/button_play.svg", "menu/button_stop.svg"}}) {
     const std::string a = viewBoxOf(read(kArt / p.a)), b = viewBoxOf(read(kArt / p.b));
     EXPECT_FALSE(a.empty()) << p.a;
     EXPECT_EQ(a, b) << p.a << " and " << p.b;

@@ -28,9 +28,12 @@ Track sine() {
 }  // namespace
 
 TEST(Audio, NoteNamesGiveMidiNumbers) {
-  struct Case { const char* name; int midi; };
-  const Case good[] = {{"A4", 69}, {"C4", 60}, {"C#4", 61}, {"Db4", 61}, {"Bb2", 46},
-                       {"B3", 59}, {"Cb4", 59}, {"E#4", 65}, {"C0", 12}, {"G8", 115}};
+  struct Case {
+    const char* name;
+    int midi;
+  };
+  const Case good[] = {{"A4", 69}, {"C4", 60},  {"C#4", 61}, {"Db4", 61}, {"Bb2", 46},
+                       {"B3", 59}, {"Cb4", 59}, {"E#4", 65}, {"C0", 12},  {"G8", 115}};
   for (const Case& c : good) EXPECT_EQ(engine::noteNumber(c.name), c.midi) << c.name;
   for (const char* bad : {"", "C", "H4", "c4", "C#", "C10", "C-1", "C4 ", "x", "Bbb4"})
     EXPECT_FALSE(engine::noteNumber(bad).has_value()) << "'" << bad << "'";
@@ -46,7 +49,7 @@ TEST(Audio, PatternTokensBecomeNotes) {
   EXPECT_EQ(t.notes[0].step, 4);
   EXPECT_EQ(t.notes[0].length, 4);  // held over the "."
   EXPECT_NEAR(t.notes[0].hz, 261.63f, 0.01f);
-  EXPECT_EQ(t.notes[1].step, 10);   // after the rest
+  EXPECT_EQ(t.notes[1].step, 10);  // after the rest
   EXPECT_FLOAT_EQ(t.notes[1].hz, 440.0f);
   EXPECT_FLOAT_EQ(t.notes[1].velocity, 1.0f);
   EXPECT_FLOAT_EQ(t.notes[2].velocity, 0.45f);
@@ -91,8 +94,8 @@ TEST(Audio, NotesRingingPastTheLoopEndComeBackAtItsStart) {
   engine::StereoBuffer wrapped = engine::renderSongBuffer(late);
   engine::StereoBuffer plain = engine::renderSongBuffer(early);
   const size_t step = 44100 / 8;
-  EXPECT_GT(peakBetween(wrapped, 0, 2 * step), 0.5f);           // the tail, from the start
-  EXPECT_LT(peakBetween(plain, 0, 2 * step), 1e-6f);            // nothing there otherwise
+  EXPECT_GT(peakBetween(wrapped, 0, 2 * step), 0.5f);               // the tail, from the start
+  EXPECT_LT(peakBetween(plain, 0, 2 * step), 1e-6f);                // nothing there otherwise
   EXPECT_LT(peakBetween(wrapped, 5 * step, 15 * step - 1), 1e-6f);  // and nowhere else
   // The loop's last and first samples are neighbours in one continuous note.
   float joint = std::fabs(wrapped.left.front() - wrapped.left.back());

@@ -49,14 +49,12 @@ struct Expected {
 // Each sound's length as the game uses it: short UI and weapon blips,
 // the blade shorter than its 0.3 s repeat, longer jingles and phrases.
 const Expected kExpected[] = {
-    {"click", 0.02, 0.1},      {"damage", 0.1, 0.4},     {"dead", 0.6, 1.6},
-    {"splash", 0.2, 0.8},      {"starsound", 0.5, 1.6},  {"endstarsound", 0.4, 1.6},
-    {"winer", 1.0, 3.0},       {"lose", 1.0, 3.0},       {"gun1boom", 0.05, 0.3},
-    {"gun3boom", 0.1, 0.5},    {"gun4boom", 0.15, 0.6},  {"gun5boom1", 0.05, 0.3},
-    {"gun5boom2", 0.05, 0.3},  {"swing", 0.08, 0.3},     {"botswing", 0.08, 0.3},
-    {"blast1", 0.3, 1.2},      {"blast2", 0.3, 1.2},     {"blast3", 0.3, 1.2},
-    {"blast4", 0.3, 1.2},      {"blast5", 0.3, 1.2},     {"kick", 0.05, 0.3},
-    {"kolo", 0.3, 1.5},        {"coin", 0.2, 0.8},       {"spin", 0.01, 0.08}};
+    {"click", 0.02, 0.1},     {"damage", 0.1, 0.4},       {"dead", 0.6, 1.6},      {"splash", 0.2, 0.8},
+    {"starsound", 0.5, 1.6},  {"endstarsound", 0.4, 1.6}, {"winer", 1.0, 3.0},     {"lose", 1.0, 3.0},
+    {"gun1boom", 0.05, 0.3},  {"gun3boom", 0.1, 0.5},     {"gun4boom", 0.15, 0.6}, {"gun5boom1", 0.05, 0.3},
+    {"gun5boom2", 0.05, 0.3}, {"swing", 0.08, 0.3},       {"botswing", 0.08, 0.3}, {"blast1", 0.3, 1.2},
+    {"blast2", 0.3, 1.2},     {"blast3", 0.3, 1.2},       {"blast4", 0.3, 1.2},    {"blast5", 0.3, 1.2},
+    {"kick", 0.05, 0.3},      {"kolo", 0.3, 1.5},         {"coin", 0.2, 0.8},      {"spin", 0.01, 0.08}};
 
 }  // namespace
 
@@ -69,7 +67,7 @@ TEST_F(AudioSoundBank, EverySoundIsAudibleUnclippedAndOfItsLength) {
     EXPECT_GE(clip->seconds(), e.minSeconds);
     EXPECT_LE(clip->seconds(), e.maxSeconds);
     EXPECT_EQ(clip->samples.size() % 2, 0u);
-    EXPECT_GT(rms(*clip), 0.03);          // clearly audible (above -30 dBFS)
+    EXPECT_GT(rms(*clip), 0.03);           // clearly audible (above -30 dBFS)
     EXPECT_LE(peak(*clip), 0.95 * 32767);  // headroom: nothing at full scale
     EXPECT_GE(peak(*clip), 0.3 * 32767);
     // Ends on silence, so stopping or finishing never clicks.

@@ -39,16 +39,24 @@ ToneDef steady(Wave wave, float hz, float seconds = 1.0f) {
 
 TEST(Audio, EnvelopeRisesDecaysHoldsAndReleases) {
   const Envelope env{.attack = 0.1f, .decay = 0.2f, .sustain = 0.5f, .release = 0.3f};
-  struct Case { float t, gate, level; };
-  const Case cases[] = {
-      {-0.01f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f},  {0.05f, 1.0f, 0.5f},   {0.1f, 1.0f, 1.0f},
-      {0.2f, 1.0f, 0.625f},  // half-way down the curved decay: 0.5 + 0.5 * 0.25
-      {0.3f, 1.0f, 0.5f},    {0.9f, 1.0f, 0.5f},  {1.15f, 1.0f, 0.125f}, {1.3f, 1.0f, 0.0f},
-      {5.0f, 1.0f, 0.0f},
-      // A gate closing mid-attack releases from the level reached then.
-      {0.05f, 0.05f, 0.5f},  {0.2f, 0.05f, 0.125f}, {0.35f, 0.05f, 0.0f}};
-  for (const Case& c : cases)
-    EXPECT_NEAR(env.level(c.t, c.gate), c.level, 1e-4f) << "t=" << c.t << " gate=" << c.gate;
+  struct Case {
+    float t, gate, level;
+  };
+  const Case cases[] = {{-0.01f, 1.0f, 0.0f},
+                        {0.0f, 1.0f, 0.0f},
+                        {0.05f, 1.0f, 0.5f},
+                        {0.1f, 1.0f, 1.0f},
+                        {0.2f, 1.0f, 0.625f},  // half-way down the curved decay: 0.5 + 0.5 * 0.25
+                        {0.3f, 1.0f, 0.5f},
+                        {0.9f, 1.0f, 0.5f},
+                        {1.15f, 1.0f, 0.125f},
+                        {1.3f, 1.0f, 0.0f},
+                        {5.0f, 1.0f, 0.0f},
+                        // A gate closing mid-attack releases from the level reached then.
+                        {0.05f, 0.05f, 0.5f},
+                        {0.2f, 0.05f, 0.125f},
+                        {0.35f, 0.05f, 0.0f}};
+  for (const Case& c : cases) EXPECT_NEAR(env.level(c.t, c.gate), c.level, 1e-4f) << "t=" << c.t << " gate=" << c.gate;
   EXPECT_FLOAT_EQ(env.length(1.0f), 1.3f);
 }
 
@@ -56,9 +64,12 @@ TEST(Audio, EnvelopeShapeIsMonotonicInEachStage) {
   const Envelope env{.attack = 0.05f, .decay = 0.1f, .sustain = 0.3f, .release = 0.2f};
   for (float t = 0.001f; t < 0.5f; t += 0.001f) {
     float before = env.level(t - 0.001f, 0.3f), now = env.level(t, 0.3f);
-    if (t <= 0.05f) EXPECT_GT(now, before) << t;
-    else if (t <= 0.15f || t > 0.3f) EXPECT_LE(now, before + 1e-6f) << t;
-    else EXPECT_FLOAT_EQ(now, 0.3f) << t;
+    if (t <= 0.05f)
+      EXPECT_GT(now, before) << t;
+    else if (t <= 0.15f || t > 0.3f)
+      EXPECT_LE(now, before + 1e-6f) << t;
+    else
+      EXPECT_FLOAT_EQ(now, 0.3f) << t;
   }
 }
 
@@ -71,8 +82,11 @@ TEST(Audio, ZeroSustainRingsThroughItsDecayWhateverTheGate) {
 }
 
 TEST(Audio, OscillatorPitchMatchesZeroCrossings) {
-  struct Case { Wave wave; float hz; };
-  const Case cases[] = {{Wave::Sine, 55}, {Wave::Sine, 440}, {Wave::Sine, 3000},
+  struct Case {
+    Wave wave;
+    float hz;
+  };
+  const Case cases[] = {{Wave::Sine, 55},    {Wave::Sine, 440},     {Wave::Sine, 3000},
                         {Wave::Square, 440}, {Wave::Triangle, 220}, {Wave::Saw, 880}};
   for (const Case& c : cases) {
     std::vector<float> s = engine::renderTone(steady(c.wave, c.hz));
@@ -135,7 +149,10 @@ TEST(Audio, NoiseIsCentredBoundedAndSeeded) {
 }
 
 TEST(Audio, FiltersPassTheirBandAndCutTheOther) {
-  struct Case { FilterMode mode; float resonance, keptHz, cutHz; };
+  struct Case {
+    FilterMode mode;
+    float resonance, keptHz, cutHz;
+  };
   const Case cases[] = {{FilterMode::LowPass, 0.707f, 100, 8000},
                         {FilterMode::HighPass, 0.707f, 8000, 100},
                         {FilterMode::BandPass, 2.0f, 1000, 100},
@@ -198,9 +215,9 @@ TEST(Audio, ClipIsNormalisedToItsPeakAndNeverWraps) {
 }
 
 TEST(Audio, SoundIsLayeredAtItsStartsAndRendersTheSameTwice) {
-  engine::SoundDef def{.layers = {{.wave = Wave::Sine, .gate = 0.1f, .freq = 300, .env = {0.0f, 0.1f}},
-                                  {.wave = Wave::Noise, .start = 0.3f, .gate = 0.1f, .freq = 44100,
-                                   .env = {0.0f, 0.1f}, .pan = 1.0f}}};
+  engine::SoundDef def{
+      .layers = {{.wave = Wave::Sine, .gate = 0.1f, .freq = 300, .env = {0.0f, 0.1f}},
+                 {.wave = Wave::Noise, .start = 0.3f, .gate = 0.1f, .freq = 44100, .env = {0.0f, 0.1f}, .pan = 1.0f}}};
   engine::StereoBuffer mix = engine::renderLayers(def);
   EXPECT_NEAR(mix.frames() / kRate, 0.4, 0.001);
   auto quiet = [&](const std::vector<float>& ch, float from, float to) {
@@ -210,6 +227,6 @@ TEST(Audio, SoundIsLayeredAtItsStartsAndRendersTheSameTwice) {
   };
   EXPECT_LT(quiet(mix.left, 0.11f, 0.29f), 1e-6f);  // the gap between the layers
   EXPECT_GT(quiet(mix.right, 0.3f, 0.35f), 0.1f);
-  EXPECT_LT(quiet(mix.left, 0.3f, 0.4f), 1e-6f);    // panned hard right
+  EXPECT_LT(quiet(mix.left, 0.3f, 0.4f), 1e-6f);  // panned hard right
   EXPECT_EQ(engine::renderSound("a", def).samples, engine::renderSound("b", def).samples);
 }

@@ -44,11 +44,14 @@ struct RunnerRig {
   void load(const std::string& source, bool endWhenDone = true) {
     auto parsed = engine::parseScript(source);
     ASSERT_TRUE(std::holds_alternative<engine::Script>(parsed));
-    engine::ScriptRunnerDef def{.scriptName = "test.txt", .pointers = &pointers, .keys = &keys,
-                                .screenshot = [this](engine::Game&, const std::string& p) {
-                                  shots.push_back(p);
-                                  return p != "fail.png";
-                                },
+    engine::ScriptRunnerDef def{.scriptName = "test.txt",
+                                .pointers = &pointers,
+                                .keys = &keys,
+                                .screenshot =
+                                    [this](engine::Game&, const std::string& p) {
+                                      shots.push_back(p);
+                                      return p != "fail.png";
+                                    },
                                 .endWhenDone = endWhenDone};
     runner = std::make_unique<engine::ScriptRunner>(std::get<engine::Script>(std::move(parsed)), std::move(def));
   }

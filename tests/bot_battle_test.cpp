@@ -17,7 +17,7 @@ TEST(Bot, LastBotsReportBeforeTheDeadHeroIsRemovedWins) {
   o.hero = {-20, 0.31f, -1};
   BotArena arena(o);
   arena.activate();
-  arena.seconds(0.2);  // the hero is past its own 1.5 s freeze
+  arena.seconds(0.2);                                       // the hero is past its own 1.5 s freeze
   for (int i = 0; i < 16; ++i) arena.hit("bullet5", true);  // 217 - 224 < 0
   ASSERT_TRUE(arena.b().isDead());
   arena.seconds(1.0);

@@ -14,12 +14,12 @@
 #include "arena/camera.h"
 #include "arena/match_referee.h"
 #include "fighters/bot.h"
+#include "platform/audio/audio_source.h"
 #include "platform/game.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite.h"
-#include "platform/audio/audio_source.h"
 #include "platform/ui/widgets.h"
 #include "scenes/prefabs/bot_prefab.h"
 #include "scenes/prefabs/hero_prefab.h"
@@ -51,9 +51,9 @@ constexpr float kMass = zubly::tuning::kBotMass;
 constexpr float kJumpSpeed = zubly::bot::kJumpImpulse / kMass;  // m/s
 constexpr float kHopSpeed = zubly::bot::kHopImpulse / kMass;    // m/s
 
-inline const char* const kClipNames[] = {"gun1boom", "gun3boom", "gun4boom", "gun5boom1", "gun5boom2", "botswing",
-                                         "damage",   "splash",   "dead",     "starsound", "endstarsound",
-                                         "winer",    "lose"};
+inline const char* const kClipNames[] = {"gun1boom",     "gun3boom", "gun4boom", "gun5boom1", "gun5boom2",
+                                         "botswing",     "damage",   "splash",   "dead",      "starsound",
+                                         "endstarsound", "winer",    "lose"};
 
 class BotArena {
  public:

@@ -103,8 +103,8 @@ TEST_P(BotSpawn, PlacedByMapNumber) {
 INSTANTIATE_TEST_SUITE_P(Bot, BotSpawn,
                          ::testing::Values(SpawnCase{1, -56, -46, 2.8f}, SpawnCase{2, -60, -43, 3.7f},
                                            SpawnCase{3, -59, -45, 4.3f}, SpawnCase{4, -56, -46, 3.45f},
-                                           SpawnCase{5, -58, -43, 3.85f}, SpawnCase{0, 1, 0, 0},
-                                           SpawnCase{6, 1, 0, 0}, SpawnCase{-1, 1, 0, 0}));
+                                           SpawnCase{5, -58, -43, 3.85f}, SpawnCase{0, 1, 0, 0}, SpawnCase{6, 1, 0, 0},
+                                           SpawnCase{-1, 1, 0, 0}));
 
 struct PortalCase {
   float portalX, portal2X;
@@ -133,8 +133,7 @@ TEST_P(BotPortalChoice, NearerPortalAtStartUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bot, BotPortalChoice,
-                         ::testing::Values(PortalCase{-5, 8, false}, PortalCase{-8, 5, true},
-                                           PortalCase{-6, 6, false}));
+                         ::testing::Values(PortalCase{-5, 8, false}, PortalCase{-8, 5, true}, PortalCase{-6, 6, false}));
 
 // Equal distances leave the choice as it was, for both re-choices; otherwise
 // one goes to the nearer portal and the other to the farther.

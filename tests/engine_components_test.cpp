@@ -113,6 +113,5 @@ TEST(EngineComponents, FrameHookAddedToARunningObjectJoinsTheFramePass) {
   journal->clear();
   game->frames(2);
   // Creation order decides the order of the pass, not the order hooks came.
-  EXPECT_EQ(without(*journal, {":step", ":start"}),
-            (Journal{"early:frame", "late:frame", "early:frame", "late:frame"}));
+  EXPECT_EQ(without(*journal, {":step", ":start"}), (Journal{"early:frame", "late:frame", "early:frame", "late:frame"}));
 }

@@ -117,7 +117,8 @@ TEST_F(EngineLifecycle, ObjectHiddenByAnotherCreationHookWaitsToBeShown) {
 }
 
 TEST_F(EngineLifecycle, EngineComponentsAreReadyWhenBehavioursAreCreated) {
-  Object& o = game->instantiate({"body", [](Object& o) {
+  Object& o = game->instantiate({"body",
+                                 [](Object& o) {
                                    o.add<BodyChecker>();  // listed before the body on purpose
                                    o.add<engine::Body>();
                                    o.add<engine::BoxCollider>(engine::Vec2{1, 1});
@@ -136,8 +137,7 @@ TEST_F(EngineLifecycle, ObjectMadeDuringAFrameStartsBeforeItsFirstStep) {
   game->frames(3);
   // Made in frame 0 after the steps: no frame step that frame; started at
   // the start of frame 1 (which has no physics step), stepped in frame 2.
-  EXPECT_EQ(*journal, (Journal{"spawned:create", "spawned:start", "spawned:frame", "spawned:step",
-                               "spawned:frame"}));
+  EXPECT_EQ(*journal, (Journal{"spawned:create", "spawned:start", "spawned:frame", "spawned:step", "spawned:frame"}));
 }
 
 TEST_F(EngineLifecycle, MovingUnderAHiddenParentHidesTheObjectsComponents) {
@@ -173,9 +173,8 @@ TEST_F(EngineLifecycle, StartsGoInCreationOrderAndWaitWhileHidden) {
   third.add<SelfHider>();
   third.add<Recorder>(journal, "third");
   game->frame();  // frame 0: one physics step
-  EXPECT_EQ(without(*journal, {":frame"}),
-            (Journal{"second:create", "third:create", "second:start", "first:create", "first:start", "first:step",
-                     "second:step"}));
+  EXPECT_EQ(without(*journal, {":frame"}), (Journal{"second:create", "third:create", "second:start", "first:create",
+                                                    "first:start", "first:step", "second:step"}));
   journal->clear();
   game->frames(3);
   EXPECT_EQ(countOf(*journal, "third:start"), 0);

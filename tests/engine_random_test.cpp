@@ -13,8 +13,8 @@ TEST(EngineRandom, IntegerRangeHitsBothEndsEvenlyAndNothingOutside) {
   struct Case {
     int a, b;
   };
-  for (Case c : {Case{1, 6}, Case{-3, 3}, Case{0, 1}, Case{300, 349}, Case{INT_MAX - 2, INT_MAX},
-                 Case{INT_MIN, INT_MIN + 3}}) {
+  for (Case c :
+       {Case{1, 6}, Case{-3, 3}, Case{0, 1}, Case{300, 349}, Case{INT_MAX - 2, INT_MAX}, Case{INT_MIN, INT_MIN + 3}}) {
     Random r(42);
     std::map<int, int> seen;
     const int span = c.b - c.a + 1;

@@ -23,8 +23,8 @@ TEST_F(EngineScheduler, DueExactlyOnTimeAtSixtyHertz) {
     double delay;
     int64_t frame;
   };
-  for (Case c : {Case{0.1, 6}, Case{0.0, 0}, Case{0.01, 1}, Case{1.0 / 60, 1}, Case{0.5, 30}, Case{2.3, 138},
-                 Case{4.01, 241}}) {
+  for (Case c :
+       {Case{0.1, 6}, Case{0.0, 0}, Case{0.01, 1}, Case{1.0 / 60, 1}, Case{0.5, 30}, Case{2.3, 138}, Case{4.01, 241}}) {
     auto g = quietGame();
     Ticker& t = g->create("t").add<Ticker>();
     t.later(c.delay);

@@ -39,16 +39,16 @@ TEST(Frontend, KeysPressTheirButtonsByName) {
     const char* target;  // the object that must get the press, or null
   };
   const std::vector<Case> cases = {
-      {SDLK_LEFT, "btnleft"},  {SDLK_a, "btnleft"},   {SDLK_RIGHT, "btnright"}, {SDLK_d, "btnright"},
-      {SDLK_UP, "jumpbtn"},    {SDLK_w, "jumpbtn"},   {SDLK_SPACE, "jumpbtn"},  {SDLK_LCTRL, "firebtn"},
-      {SDLK_RCTRL, "firebtn"}, {SDLK_j, "firebtn"},   {SDLK_ESCAPE, "back"},    {SDLK_AC_BACK, "back"},
+      {SDLK_LEFT, "btnleft"},  {SDLK_a, "btnleft"},  {SDLK_RIGHT, "btnright"}, {SDLK_d, "btnright"},
+      {SDLK_UP, "jumpbtn"},    {SDLK_w, "jumpbtn"},  {SDLK_SPACE, "jumpbtn"},  {SDLK_LCTRL, "firebtn"},
+      {SDLK_RCTRL, "firebtn"}, {SDLK_j, "firebtn"},  {SDLK_ESCAPE, "back"},    {SDLK_AC_BACK, "back"},
       {SDLK_q, nullptr},       {SDLK_DOWN, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.key));
     ControlsRig rig;
-    std::vector<PressProbe*> all = {&rig.add("btnleft"), &rig.add("btnright"), &rig.add("jumpbtn"),
-                                    &rig.add("firebtn"), &rig.add("back", true)};
+    std::vector<PressProbe*> all = {&rig.add("btnleft"), &rig.add("btnright"), &rig.add("jumpbtn"), &rig.add("firebtn"),
+                                    &rig.add("back", true)};
     rig.keys.keyDown(rig.game, c.key, false);
     rig.keys.keyDown(rig.game, c.key, true);  // auto-repeat: no second press
     for (PressProbe* p : all) {
@@ -65,7 +65,7 @@ TEST(Frontend, KeyWhoseButtonIsHiddenDoesNothing) {
   PressProbe& fire = rig.add("firebtn");
   fire.object().setActive(false);  // no gun yet
   rig.keys.keyDown(rig.game, SDLK_j, false);
-  fire.object().setActive(true);   // a gun is picked up while the key is down
+  fire.object().setActive(true);  // a gun is picked up while the key is down
   rig.keys.keyUp(rig.game, SDLK_j);
   EXPECT_EQ(fire.downs, 0);
   EXPECT_EQ(fire.ups, 0);
@@ -126,16 +126,20 @@ TEST(Frontend, ControllerButtonsPressTheSameButtons) {
     const char* target;
   };
   const std::vector<Case> cases = {
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "btnleft"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "btnright"},
-      {SDL_CONTROLLER_BUTTON_A, "jumpbtn"},         {SDL_CONTROLLER_BUTTON_X, "firebtn"},
-      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "firebtn"}, {SDL_CONTROLLER_BUTTON_B, "back"},
-      {SDL_CONTROLLER_BUTTON_BACK, "back"},         {SDL_CONTROLLER_BUTTON_Y, nullptr},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "btnleft"},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "btnright"},
+      {SDL_CONTROLLER_BUTTON_A, "jumpbtn"},
+      {SDL_CONTROLLER_BUTTON_X, "firebtn"},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "firebtn"},
+      {SDL_CONTROLLER_BUTTON_B, "back"},
+      {SDL_CONTROLLER_BUTTON_BACK, "back"},
+      {SDL_CONTROLLER_BUTTON_Y, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));
     ControlsRig rig;
-    std::vector<PressProbe*> all = {&rig.add("btnleft"), &rig.add("btnright"), &rig.add("jumpbtn"),
-                                    &rig.add("firebtn"), &rig.add("back", true)};
+    std::vector<PressProbe*> all = {&rig.add("btnleft"), &rig.add("btnright"), &rig.add("jumpbtn"), &rig.add("firebtn"),
+                                    &rig.add("back", true)};
     rig.keys.padDown(rig.game, 0, c.button);
     rig.keys.padDown(rig.game, 1, c.button);  // a second pad presses once more
     for (PressProbe* p : all) EXPECT_EQ(p->downs, c.target && p->object().name() == c.target ? 2 : 0);

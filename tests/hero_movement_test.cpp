@@ -126,14 +126,14 @@ struct Carry {
 // offset for the facing; gun depths are exactly -1.2 and -1.19.
 TEST(Hero, FacingCarriesGunsAndHats) {
   const Carry table[] = {
-      {0, -0.10f, 0.10f, -0.17f, -1.2f, -1.19f},  {1, -0.17f, 0.17f, -0.17f, -1.2f, -1.19f},
-      {2, -0.18f, 0.18f, -0.17f, -1.2f, -1.19f},  {3, -0.25f, 0.25f, -0.16f, -1.2f, -1.19f},
-      {4, 0.18f, -0.18f, -0.13f, -1.2f, -1.19f},  {5, 0.06f, -0.06f, 0.23f, -1.2f, -1.2f},
-      {6, -0.03f, 0.03f, 0.26f, -1.2f, -1.2f},    {7, 0.04f, -0.04f, 0.20f, -1.2f, -1.2f},
-      {8, -0.06f, 0.06f, 0.39f, -1.2f, -1.2f},    {9, -0.04f, 0.04f, 0.32f, -1.2f, -1.2f},
-      {10, 0.0f, 0.0f, 0.22f, -1.2f, -1.2f},      {11, -0.06f, 0.06f, 0.28f, -1.2f, -1.2f},
-      {12, -0.04f, 0.04f, 0.13f, -1.1f, -1.1f},   {13, -0.04f, 0.04f, 0.34f, -1.2f, -1.2f},
-      {14, -0.02f, 0.02f, 0.40f, -1.2f, -1.2f},   {15, 0.025f, -0.025f, 0.21f, -1.2f, -1.2f},
+      {0, -0.10f, 0.10f, -0.17f, -1.2f, -1.19f}, {1, -0.17f, 0.17f, -0.17f, -1.2f, -1.19f},
+      {2, -0.18f, 0.18f, -0.17f, -1.2f, -1.19f}, {3, -0.25f, 0.25f, -0.16f, -1.2f, -1.19f},
+      {4, 0.18f, -0.18f, -0.13f, -1.2f, -1.19f}, {5, 0.06f, -0.06f, 0.23f, -1.2f, -1.2f},
+      {6, -0.03f, 0.03f, 0.26f, -1.2f, -1.2f},   {7, 0.04f, -0.04f, 0.20f, -1.2f, -1.2f},
+      {8, -0.06f, 0.06f, 0.39f, -1.2f, -1.2f},   {9, -0.04f, 0.04f, 0.32f, -1.2f, -1.2f},
+      {10, 0.0f, 0.0f, 0.22f, -1.2f, -1.2f},     {11, -0.06f, 0.06f, 0.28f, -1.2f, -1.2f},
+      {12, -0.04f, 0.04f, 0.13f, -1.1f, -1.1f},  {13, -0.04f, 0.04f, 0.34f, -1.2f, -1.2f},
+      {14, -0.02f, 0.02f, 0.40f, -1.2f, -1.2f},  {15, 0.025f, -0.025f, 0.21f, -1.2f, -1.2f},
   };
   Arena arena;
   arena.activate();
@@ -161,7 +161,7 @@ TEST(Hero, CameraViewSizeFollowsTheHero) {
   Arena arena;
   arena.frames(90);
   ASSERT_EQ(arena.viewSize(), 5.0f);  // untouched during the freeze
-  arena.frame();  // frame 90 = 1.5 s: Startmove runs first, then the zoom
+  arena.frame();                      // frame 90 = 1.5 s: Startmove runs first, then the zoom
   EXPECT_FLOAT_EQ(arena.viewSize(), 5.0f + (3.5f - 5.0f) * 3.5f / 60.0f);
   arena.seconds(3);
   EXPECT_NEAR(arena.viewSize(), 3.5f, 1e-3f);

@@ -25,11 +25,10 @@ TEST_P(HeroHat, HatFileShowsOnlyThatHat) {
   EXPECT_EQ(arena.shownHats(), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hero, HeroHat,
-    ::testing::Values(HatCase{"1", {"hat1"}}, HatCase{"11", {"hat11"}}, HatCase{"8\n", {"hat8"}},
-                      HatCase{"0", {}}, HatCase{"12", {}}, HatCase{"-1", {}}, HatCase{"hat", {}},
-                      HatCase{"", {}}, HatCase{std::nullopt, {}}));
+INSTANTIATE_TEST_SUITE_P(Hero, HeroHat,
+                         ::testing::Values(HatCase{"1", {"hat1"}}, HatCase{"11", {"hat11"}}, HatCase{"8\n", {"hat8"}},
+                                           HatCase{"0", {}}, HatCase{"12", {}}, HatCase{"-1", {}}, HatCase{"hat", {}},
+                                           HatCase{"", {}}, HatCase{std::nullopt, {}}));
 
 TEST(Hero, NoDataFolderMeansNoHat) {
   ArenaOptions options;
@@ -74,8 +73,8 @@ TEST_P(HeroPlace, MapNumberChoosesSpawnArea) {
 INSTANTIATE_TEST_SUITE_P(Hero, HeroPlace,
                          ::testing::Values(PlaceCase{1, -56, -46, 2.8f}, PlaceCase{2, -60, -43, 3.7f},
                                            PlaceCase{3, -59, -45, 4.3f}, PlaceCase{4, -56, -46, 3.45f},
-                                           PlaceCase{5, -58, -43, 3.85f}, PlaceCase{0, 1, 0, 0},
-                                           PlaceCase{6, 1, 0, 0}, PlaceCase{-1, 1, 0, 0}));
+                                           PlaceCase{5, -58, -43, 3.85f}, PlaceCase{0, 1, 0, 0}, PlaceCase{6, 1, 0, 0},
+                                           PlaceCase{-1, 1, 0, 0}));
 
 // For 1.5 s the hero hangs still whatever is pressed: kinematic, no
 // running, jumping, facing or carrying; the fire button is hidden.

@@ -30,9 +30,9 @@ float apexAfterPress(int steps) {
 
 // A ground jump clears 2 to 2.5 m; holding the button re-jumps higher.
 TEST(Hero, JumpHeightsSuitPlatformsTwoToThreeUp) {
-  const float tap = apexAfterPress(1);     // one step: a single ground jump
-  const float press = apexAfterPress(2);   // a quick press: the two ground jumps
-  const float held = apexAfterPress(30);   // held: four re-jumps on top
+  const float tap = apexAfterPress(1);    // one step: a single ground jump
+  const float press = apexAfterPress(2);  // a quick press: the two ground jumps
+  const float held = apexAfterPress(30);  // held: four re-jumps on top
   std::cout << "[ measured ] apex of the feet: tap " << tap << " m, quick press " << press << " m, held " << held
             << " m\n";
   EXPECT_GT(tap, 2.3f);

@@ -83,7 +83,8 @@ TEST(LaunchOptions, AGamesOwnOptionsGetTheirValues) {
          map = v;
          return "";
        }},
-      {.name = "--loud", .apply = [&flags](const char* v) -> std::string {
+      {.name = "--loud",
+       .apply = [&flags](const char* v) -> std::string {
          EXPECT_EQ(v, nullptr);  // a flag never swallows the next argument
          ++flags;
          return "";

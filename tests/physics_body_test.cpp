@@ -52,7 +52,8 @@ TEST_F(PhysicsBody, KinematicSwitchTogglesAndKeepsTheSetMass) {
 }
 
 TEST_F(PhysicsBody, BodyMadeKinematicBeforeItAttachesGetsItsMassWhenDynamic) {
-  Object& o = game->instantiate({"crate", [](Object& o) {
+  Object& o = game->instantiate({"crate",
+                                 [](Object& o) {
                                    o.add<Body>(BodyDef{.mass = 2});
                                    o.add<BoxCollider>(Vec2{1, 1});
                                    o.get<Body>()->setKinematic(true);
@@ -101,7 +102,8 @@ TEST_F(PhysicsBody, ImpulseWakesASleepingBody) {
 }
 
 TEST_F(PhysicsBody, VelocitySetBeforeTheBodyAttachesIsKept) {
-  Object& o = game->instantiate({"shot", [](Object& o) {
+  Object& o = game->instantiate({"shot",
+                                 [](Object& o) {
                                    o.add<Body>(BodyDef{.gravityScale = 0}).setVelocity({12, 0});
                                    o.add<BoxCollider>(Vec2{0.2f, 0.2f});
                                  }},
@@ -133,8 +135,8 @@ TEST_F(PhysicsBody, BodyLeftAloneFollowsBox2DBitForBit) {
     const char* what;
     engine::Vec3 parentRotation;  // the body sits on a child of this parent
   };
-  for (Case c : {Case{"root", {0, 0, 0}}, Case{"turned parent", {0, 0, 33}},
-                 Case{"mirrored turned parent", {0, 180, 21}}}) {
+  for (Case c :
+       {Case{"root", {0, 0, 0}}, Case{"turned parent", {0, 0, 33}}, Case{"mirrored turned parent", {0, 180, 21}}}) {
     auto g = quietGame();
     g->physics().setGravity({0, -3});
     Object& parent = g->create("parent");
@@ -169,8 +171,7 @@ TEST_F(PhysicsBody, BodyLeftAloneFollowsBox2DBitForBit) {
 
     for (int i = 0; i < 200; ++i) {
       g->physicsStep();
-      twinWorld.Step(g->stepTime(), engine::PhysicsWorld::kVelocityIterations,
-                     engine::PhysicsWorld::kPositionIterations);
+      twinWorld.Step(g->stepTime(), engine::PhysicsWorld::kVelocityIterations, engine::PhysicsWorld::kPositionIterations);
     }
     b2Vec2 p = b.box2d()->GetPosition(), q = twin->GetPosition();
     EXPECT_TRUE(sameBits(p.x, q.x) && sameBits(p.y, q.y)) << c.what << ": " << p.x - q.x << ", " << p.y - q.y;

@@ -45,12 +45,11 @@ TEST_F(PhysicsProbe, CircleProbeHonoursTheLayerMask) {
     bool hit;
   };
   const uint32_t ground = layers.maskOf({groundLayer}), fighter = layers.maskOf({fighterLayer});
-  for (const Case& c : {Case{{0, 0.6f}, 0.2f, ground, true},     // feet just above the top
-                        Case{{0, 0.8f}, 0.2f, ground, false},    // clear of it
-                        Case{{1.1f, 0}, 0.2f, ground, true},     // beside it
-                        Case{{0, 0.6f}, 0.2f, fighter, false},   // wrong layer
-                        Case{{0, 0.6f}, 0.2f, fighter | ground, true},
-                        Case{{0, 0}, 0.01f, ground, true}})      // deep inside
+  for (const Case& c : {Case{{0, 0.6f}, 0.2f, ground, true},    // feet just above the top
+                        Case{{0, 0.8f}, 0.2f, ground, false},   // clear of it
+                        Case{{1.1f, 0}, 0.2f, ground, true},    // beside it
+                        Case{{0, 0.6f}, 0.2f, fighter, false},  // wrong layer
+                        Case{{0, 0.6f}, 0.2f, fighter | ground, true}, Case{{0, 0}, 0.01f, ground, true}})  // deep inside
     EXPECT_EQ(probe(c.centre, c.radius, c.mask), c.hit) << c.centre.x << "," << c.centre.y << " r " << c.radius;
 }
 
@@ -94,7 +93,7 @@ TEST_F(PhysicsProbe, CollisionMatrixKeepsLayersApart) {
   Object& shot = fall("shot", bulletLayer, 0.5f);
   game->frames(90);
   EXPECT_NEAR(fighter.position().y, 0.7f, 0.02f);  // stands on the floor
-  EXPECT_LT(shot.position().y, -3);                 // fell through it
+  EXPECT_LT(shot.position().y, -3);                // fell through it
 }
 
 TEST_F(PhysicsProbe, LayersAreNamedOnceAndLimited) {

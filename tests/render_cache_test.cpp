@@ -24,8 +24,18 @@ TEST(RenderCache, BucketsRoundUpToAFewPixels) {
   struct Case {
     int wanted, bucket;
   };
-  for (Case c : {Case{0, 0}, {-5, 0}, {1, 4}, {4, 4}, {5, 8}, {127, 128}, {128, 128}, {129, 132}, {300, 304},
-                 {1000, 1008}, {2048, 2048}, {100000, TextureCache::kMaxPixels}})
+  for (Case c : {Case{0, 0},
+                 {-5, 0},
+                 {1, 4},
+                 {4, 4},
+                 {5, 8},
+                 {127, 128},
+                 {128, 128},
+                 {129, 132},
+                 {300, 304},
+                 {1000, 1008},
+                 {2048, 2048},
+                 {100000, TextureCache::kMaxPixels}})
     EXPECT_EQ(TextureCache::bucket(c.wanted), c.bucket) << c.wanted;
   // Never smaller than wanted, never more than 1/32 too large above the fine range.
   for (int px = 256; px <= 2048; ++px) {

@@ -78,8 +78,8 @@ TEST_F(RenderCanvas, PressedButtonDrawsDarkerAndSmaller) {
   Rgb down = target.pixel(320, 180), edgeDown = target.pixel(320 + 48, 180);
   EXPECT_TRUE(near(up, {255, 255, 255}, 3));
   EXPECT_TRUE(near(edgeUp, {255, 255, 255}, 3));
-  EXPECT_LT(down.r, 200);  // darker
-  EXPECT_GT(down.r, 120);  // but still the same art
+  EXPECT_LT(down.r, 200);                                 // darker
+  EXPECT_GT(down.r, 120);                                 // but still the same art
   EXPECT_TRUE(near(edgeDown, background())) << edgeDown;  // the rim is gone: smaller
 }
 
@@ -166,13 +166,13 @@ TEST_F(RenderCanvas, OpenDropdownListsOptionsBelowOverOtherUi) {
   auto& dd = o.add<engine::Dropdown>(std::vector<std::string>{"English", "Русский"}, 1);
   uiSprite("blue_square.svg", {200, 40}, {0, -40}, 3);  // where the first option row goes
   target.draw(game);
-  EXPECT_GT(target.paintedIn(230, 170, 410, 190), 50);         // the box and its caption
-  EXPECT_TRUE(near(target.pixel(320, 200), kBlue));             // closed: the blue square shows
-  EXPECT_EQ(target.paintedIn(220, 212, 420, 240), 0);           // and nothing below it
+  EXPECT_GT(target.paintedIn(230, 170, 410, 190), 50);  // the box and its caption
+  EXPECT_TRUE(near(target.pixel(320, 200), kBlue));     // closed: the blue square shows
+  EXPECT_EQ(target.paintedIn(220, 212, 420, 240), 0);   // and nothing below it
   dd.open = true;
   target.draw(game);
-  EXPECT_FALSE(near(target.pixel(320, 200), kBlue));            // the list covers it
-  EXPECT_GT(target.paintedIn(220, 221, 420, 239), 100);         // second row, 40..60 pixels below
+  EXPECT_FALSE(near(target.pixel(320, 200), kBlue));     // the list covers it
+  EXPECT_GT(target.paintedIn(220, 221, 420, 239), 100);  // second row, 40..60 pixels below
 }
 
 TEST_F(RenderCanvas, FocusedInputFieldShowsBlinkingCaret) {

@@ -22,7 +22,9 @@ struct Rgb {
   int r, g, b;
 };
 
-inline Rgb background() { return {engine::Renderer::kBackground.r, engine::Renderer::kBackground.g, engine::Renderer::kBackground.b}; }
+inline Rgb background() {
+  return {engine::Renderer::kBackground.r, engine::Renderer::kBackground.g, engine::Renderer::kBackground.b};
+}
 
 inline bool near(Rgb a, Rgb b, int tolerance = 12) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -93,7 +95,8 @@ inline engine::Object& addCamera(engine::Game& game, float viewSize = 5, engine:
   return cam;
 }
 
-inline engine::Object& addSprite(engine::Game& game, const std::string& file, engine::Vec3 at, engine::Vec2 size = {2, 2}) {
+inline engine::Object& addSprite(engine::Game& game, const std::string& file, engine::Vec3 at,
+                                 engine::Vec2 size = {2, 2}) {
   engine::Object& o = game.create(file);
   o.add<engine::Sprite>(fixture(file), size);
   o.setPosition(at);

@@ -72,10 +72,10 @@ TEST_P(RenderDepth, NearerDrawnLastWinsOverlap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Render, RenderDepth,
-                         ::testing::Values(DepthCase{0, -1, kBlue},   // made later and nearer
-                                           DepthCase{-1, 0, kRed},    // made earlier but nearer
+                         ::testing::Values(DepthCase{0, -1, kBlue},         // made later and nearer
+                                           DepthCase{-1, 0, kRed},          // made earlier but nearer
                                            DepthCase{-1.2f, -1.19f, kRed},  // gun depths: left-facing in front
-                                           DepthCase{2, 2, kBlue}));  // equal depth: creation order
+                                           DepthCase{2, 2, kBlue}));        // equal depth: creation order
 
 struct TurnCase {
   Vec3 rotation;
@@ -98,9 +98,9 @@ TEST_P(RenderTurn, AsymmetricArtFollowsMirrorAndTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Render, RenderTurn,
-                         ::testing::Values(TurnCase{{0, 0, 0}, true},     // facing left as drawn
-                                           TurnCase{{0, 180, 0}, false},  // facing right: mirrored
-                                           TurnCase{{0, 0, 180}, false},  // half turn about z
+                         ::testing::Values(TurnCase{{0, 0, 0}, true},      // facing left as drawn
+                                           TurnCase{{0, 180, 0}, false},   // facing right: mirrored
+                                           TurnCase{{0, 0, 180}, false},   // half turn about z
                                            TurnCase{{0, 180, 180}, true},  // both undo each other
                                            TurnCase{{0, 360, 0}, true}));
 
@@ -143,11 +143,11 @@ TEST_P(RenderColour, MaterialColourMultipliesAndOverBrightFlashesWhite) {
 
 INSTANTIATE_TEST_SUITE_P(
     Render, RenderColour,
-    ::testing::Values(ColourCase{"dark_square.svg", {1, 1, 1, 1}, {32, 32, 32}, 4},          // as drawn
+    ::testing::Values(ColourCase{"dark_square.svg", {1, 1, 1, 1}, {32, 32, 32}, 4},              // as drawn
                       ColourCase{"dark_square.svg", {255, 255, 255, 255}, {255, 255, 255}, 10},  // hit flash
-                      ColourCase{"dark_square.svg", {1.5f, 1, 1, 1}, {255, 255, 255}, 10},  // any channel above 1
-                      ColourCase{"white_square.svg", {1, 0.5f, 0, 1}, {255, 128, 0}, 3},    // tint multiplies
-                      ColourCase{"white_square.svg", {1, 1, 1, 0}, {24, 28, 40}, 3}));      // fully transparent
+                      ColourCase{"dark_square.svg", {1.5f, 1, 1, 1}, {255, 255, 255}, 10},       // any channel above 1
+                      ColourCase{"white_square.svg", {1, 0.5f, 0, 1}, {255, 128, 0}, 3},         // tint multiplies
+                      ColourCase{"white_square.svg", {1, 1, 1, 0}, {24, 28, 40}, 3}));           // fully transparent
 
 TEST_F(RenderWorld, MissingAndBrokenArtShowMagentaAndLogOnce) {
   addCamera(game);

@@ -28,12 +28,16 @@ class EnvVar {
  public:
   EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
     if (const char* old = getenv(name)) old_ = old;
-    if (value) setenv(name, value->c_str(), 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
   }
   ~EnvVar() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:
@@ -88,9 +92,8 @@ TEST_F(ServicesDevice, PreferenceJunkLinesAreIgnored) {
     const char* key;
     std::optional<int> value;
   };
-  const Case cases[] = {{"junk", std::nullopt}, {"coin", std::nullopt}, {"big", std::nullopt},
-                        {"sign", std::nullopt}, {"space", std::nullopt}, {"crlf", 12},
-                        {"neg", -3},            {"kept", 7}};
+  const Case cases[] = {{"junk", std::nullopt},  {"coin", std::nullopt}, {"big", std::nullopt}, {"sign", std::nullopt},
+                        {"space", std::nullopt}, {"crlf", 12},           {"neg", -3},           {"kept", 7}};
   for (const Case& c : cases) EXPECT_EQ(store.getInt(c.key), c.value) << c.key;
 }
 

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "platform/services/files.h"
-#include "support/temp_folder.h"
 #include "platform/services/folder_lock.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using engine::FolderLock;
@@ -16,7 +16,6 @@ namespace {
 
 class FolderLockTest : public ::testing::Test {
  protected:
-
   // Whether another process finds the folder in use (its exit code says).
   bool inUseForAnotherProcess() {
     pid_t pid = ::fork();
@@ -67,14 +66,14 @@ TEST_F(FolderLockTest, AMissingFolderOrALinkAtTheLocksNameCannotBeLocked) {
 }
 
 TEST_F(FolderLockTest, OnlyTemporariesLeftByWritersAreCleared) {
-  for (const char* name : {"/mon.txt.tmp.a1B2c3", "/ima.txt.tmp.ZZZZZZ", "/mon.txt", "/mon.txt.tmp",
-                           "/notes.tmp.abc", "/hat.txt.tmp.abc-de"})
+  for (const char* name : {"/mon.txt.tmp.a1B2c3", "/ima.txt.tmp.ZZZZZZ", "/mon.txt", "/mon.txt.tmp", "/notes.tmp.abc",
+                           "/hat.txt.tmp.abc-de"})
     std::ofstream(dir_ + name) << "x";
   fs::create_directory(dir_ + "/dir.tmp.abcdef");
   fs::create_symlink(dir_ + "/mon.txt", dir_ + "/link.tmp.abcdef");
   EXPECT_EQ(engine::removeLeftTemporaries(dir_), 2);
-  for (const char* kept : {"/mon.txt", "/mon.txt.tmp", "/notes.tmp.abc", "/hat.txt.tmp.abc-de", "/dir.tmp.abcdef",
-                           "/link.tmp.abcdef"})
+  for (const char* kept :
+       {"/mon.txt", "/mon.txt.tmp", "/notes.tmp.abc", "/hat.txt.tmp.abc-de", "/dir.tmp.abcdef", "/link.tmp.abcdef"})
     EXPECT_TRUE(fs::exists(fs::symlink_status(dir_ + kept))) << kept;
   EXPECT_EQ(engine::removeLeftTemporaries(dir_ + "/missing"), 0);
 }

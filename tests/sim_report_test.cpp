@@ -61,7 +61,8 @@ TEST(Sim, SummaryCountsOutcomesAndTheSpeedOverTheWallClock) {
   EXPECT_EQ(back->losses, 1);
   EXPECT_EQ(back->open, 1);
   EXPECT_EQ(back->seed, s.seed);
-  EXPECT_FALSE(zubly::sim::parseSummaryLine("battle 1: win after 3.00 s; shots hero 1, bots 2; pickups 0; bots killed 0"));
+  EXPECT_FALSE(
+      zubly::sim::parseSummaryLine("battle 1: win after 3.00 s; shots hero 1, bots 2; pickups 0; bots killed 0"));
   // No wall time measured: no speed claimed.
   EXPECT_EQ(Summary{}.speedUp(), 0.0);
 }

@@ -6,8 +6,8 @@
 
 #include "platform/game.h"
 #include "platform/services/desktop_services.h"
-#include "state/save_access.h"
 #include "sim/battle_runner.h"
+#include "state/save_access.h"
 
 using zubly::sim::BattleResult;
 using zubly::sim::BattleRunner;

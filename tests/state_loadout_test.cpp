@@ -79,10 +79,8 @@ TEST(Loadout, BothFightersCarryExactlyTheTable) {
     std::array<engine::ObjectRef*, loadout::kHatCount> hatFields;
   };
   const Carrier carriers[] = {
-      {"hero", b.hero.guns, b.hero.hats, nullptr, loadout::gunsOf(*b.hero.behaviour),
-       loadout::hatsOf(*b.hero.behaviour)},
-      {"bot", b.bot.guns, b.bot.hats, b.bot.object, loadout::gunsOf(*b.bot.behaviour),
-       loadout::hatsOf(*b.bot.behaviour)},
+      {"hero", b.hero.guns, b.hero.hats, nullptr, loadout::gunsOf(*b.hero.behaviour), loadout::hatsOf(*b.hero.behaviour)},
+      {"bot", b.bot.guns, b.bot.hats, b.bot.object, loadout::gunsOf(*b.bot.behaviour), loadout::hatsOf(*b.bot.behaviour)},
   };
   for (const Carrier& c : carriers) {
     SCOPED_TRACE(c.who);

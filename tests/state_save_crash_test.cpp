@@ -11,16 +11,16 @@
 #include <string>
 
 #include "platform/services/files.h"
-#include "support/temp_folder.h"
 #include "state/save_files.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using zubly::SaveFiles;
 
 namespace {
 
-const char* const kAllFiles[] = {zubly::files::kCoins,  zubly::files::kRank,   zubly::files::kLanguage,
-                                 zubly::files::kMusic,  zubly::files::kRating, zubly::files::kHatAd,
+const char* const kAllFiles[] = {zubly::files::kCoins,    zubly::files::kRank,   zubly::files::kLanguage,
+                                 zubly::files::kMusic,    zubly::files::kRating, zubly::files::kHatAd,
                                  zubly::files::kNickname, zubly::files::kHat};
 
 // Value number n: its number, a colon and a tail whose length varies with n,
@@ -40,11 +40,10 @@ bool isWhole(const std::string& text) {
 
 class SaveCrash : public ::testing::Test {
  protected:
-
   // A child process that writes the files given, in turn, for ever (until
   // killed), starting at value number `first`; or only `count` writes.
-  pid_t startWriter(long first, std::optional<long> count = std::nullopt,
-                    const char* const* files = kAllFiles, size_t fileCount = std::size(kAllFiles)) {
+  pid_t startWriter(long first, std::optional<long> count = std::nullopt, const char* const* files = kAllFiles,
+                    size_t fileCount = std::size(kAllFiles)) {
     pid_t pid = ::fork();
     if (pid == 0) {
       SaveFiles saves(dir_);

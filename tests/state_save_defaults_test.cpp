@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "support/file_size_limit.h"
 #include "platform/log.h"
 #include "platform/services/files.h"
 #include "state/save_defaults.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +23,6 @@ namespace {
 
 class SaveFilesDefaults : public ::testing::Test {
  protected:
-
   std::string bytesOf(const char* file) {
     auto content = engine::readWholeFile(dir_ + file);
     return content ? *content : "<absent>";
@@ -115,10 +114,9 @@ TEST(SaveFiles, DefaultLanguageFollowsTheMostPreferredSystemLanguage) {
     const char* code;
   };
   const Case cases[] = {
-      {{"ru"}, "ru"},       {{"uk"}, "ru"},       {{"be"}, "ru"},          {{"RU"}, "ru"},
-      {{"ru_RU"}, "ru"},    {{"uk-UA"}, "ru"},    {{"en"}, "en"},          {{"de"}, "en"},
-      {{"kk"}, "en"},       {{"rus"}, "en"},      {{}, "en"},              {{""}, "en"},
-      {{"en", "ru"}, "en"}, {{"be", "en"}, "ru"},
+      {{"ru"}, "ru"},    {{"uk"}, "ru"}, {{"be"}, "ru"},       {{"RU"}, "ru"},       {{"ru_RU"}, "ru"},
+      {{"uk-UA"}, "ru"}, {{"en"}, "en"}, {{"de"}, "en"},       {{"kk"}, "en"},       {{"rus"}, "en"},
+      {{}, "en"},        {{""}, "en"},   {{"en", "ru"}, "en"}, {{"be", "en"}, "ru"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.preferred));

@@ -6,15 +6,15 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
 
-#include "support/file_size_limit.h"
 #include "platform/services/files.h"
 #include "state/save_files.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -26,10 +26,7 @@ namespace {
 // A fresh folder per test, removed afterwards.
 class SaveFilesTest : public ::testing::Test {
  protected:
-
-  void put(const char* file, const std::string& bytes) {
-    std::ofstream(dir_ + file, std::ios::binary) << bytes;
-  }
+  void put(const char* file, const std::string& bytes) { std::ofstream(dir_ + file, std::ios::binary) << bytes; }
   std::string bytesOf(const char* file) {
     auto content = engine::readWholeFile(dir_ + file);
     return content ? *content : "<absent>";

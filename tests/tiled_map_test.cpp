@@ -65,8 +65,8 @@ TEST(TiledMap, BadInputsFailWithTheMapNameAndNeverCrash) {
     const char* expect;  // part of the message
   };
   auto mapWith = [](const std::string& objects, const std::string& extra = "") {
-    return R"({"type": "map", "nextobjectid": 50, )" + extra + R"("layers": [{"name": "l", "type": "objectgroup", "objects": [)" +
-           objects + "]}]}";
+    return R"({"type": "map", "nextobjectid": 50, )" + extra +
+           R"("layers": [{"name": "l", "type": "objectgroup", "objects": [)" + objects + "]}]}";
   };
   const std::vector<Case> cases = {
       {"empty text", "", "not valid JSON"},
@@ -81,11 +81,13 @@ TEST(TiledMap, BadInputsFailWithTheMapNameAndNeverCrash) {
       {"x is text", mapWith(R"({"id": 1, "x": "left"})"), "not a number"},
       {"negative size", mapWith(R"({"id": 1, "width": -5})"), "negative size"},
       {"polygon of two points", mapWith(R"({"id": 1, "polygon": [{"x":0,"y":0},{"x":1,"y":1}]})"), "at least 3"},
-      {"polygon point without y", mapWith(R"({"id": 1, "polygon": [{"x":0},{"x":1,"y":1},{"x":2,"y":0}]})"), "lacks x or y"},
+      {"polygon point without y", mapWith(R"({"id": 1, "polygon": [{"x":0},{"x":1,"y":1},{"x":2,"y":0}]})"),
+       "lacks x or y"},
       {"visible is text", mapWith(R"({"id": 1, "visible": "yes"})"), "map bad"},
       {"property without value", mapWith(R"({"id": 1, "properties": [{"name": "a"}]})"), "lacks a name"},
       {"next id not above ids", mapWith(R"({"id": 50})"), "nextobjectid"},
-      {"zero scale", mapWith("", R"("properties": [{"name": "pixelsperunit", "type": "float", "value": 0}], )"), "pixelsperunit"},
+      {"zero scale", mapWith("", R"("properties": [{"name": "pixelsperunit", "type": "float", "value": 0}], )"),
+       "pixelsperunit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 #include "platform/audio/audio_source.h"
 #include "state/settings.h"
 #include "state/vocabulary.h"
+#include "support/clips.h"
 #include "ui/backmenu.h"
 #include "ui/browser.h"
 #include "ui/btnactive.h"
@@ -12,7 +13,6 @@
 #include "ui/facebook.h"
 #include "ui/justsound.h"
 #include "ui/openurl.h"
-#include "support/clips.h"
 #include "ui_glue_support.h"
 
 using glue_test::Rig;
@@ -32,8 +32,8 @@ MenuPanels buildPanels(Rig& rig) {
       o.setActive(false);
       return &o;
     };
-    m = {panel("SelectLevel"), panel("Shop"), panel("Setting"), panel("Fortune"),
-         &g.create("Facebook"), &g.create("WatchAd")};
+    m = {panel("SelectLevel"), panel("Shop"),         panel("Setting"),
+         panel("Fortune"),     &g.create("Facebook"), &g.create("WatchAd")};
     auto& rule = g.create("ButtonShowHide").add<zubly::ButtonShowHide>();
     rule.SelectLevel = m.SelectLevel->ref();
     rule.Shop = m.Shop->ref();

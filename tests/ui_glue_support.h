@@ -27,7 +27,7 @@ struct Rig {
   std::shared_ptr<FakeBrowser> browser = std::make_shared<FakeBrowser>();
   std::shared_ptr<engine::FlagAppControl> app = std::make_shared<engine::FlagAppControl>();
   std::shared_ptr<engine::DataFolder> dataFolder;  // none unless a test sets it
-  zubly::test::RecordingAudio* audio = nullptr;  // owned by the game
+  zubly::test::RecordingAudio* audio = nullptr;    // owned by the game
   std::unique_ptr<engine::Game> game;
 
   Rig() { reset(); }

@@ -9,10 +9,10 @@
 #include "platform/audio/audio_source.h"
 #include "scenes/scene_list.h"
 #include "state/vocabulary.h"
-#include "ui/logoscript.h"
-#include "ui/soundforever.h"
 #include "support/clips.h"
 #include "support/temp_folder.h"
+#include "ui/logoscript.h"
+#include "ui/soundforever.h"
 #include "ui_glue_support.h"
 
 using glue_test::Rig;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <functional>
 
+#include "fighters/btnposition.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"
-#include "fighters/btnposition.h"
 #include "support/clips.h"
 #include "support/recording_audio.h"
 #include "weapons/gun1.h"
@@ -69,19 +69,38 @@ struct GunCase {
 
 const std::vector<GunCase>& gunCases() {
   static const std::vector<GunCase> cases = {
-      {"gun1", [](GunRig& r, float d) { r.arm<zubly::gun1>(d).gun1boom = makeClip("gun1boom"); }, 0.55, 0.45, 0.36,
-       "flashLeft(Clone)", {1.0f, 1.07f, -1.2f}},
-      {"gun3", [](GunRig& r, float d) { r.arm<zubly::gun3>(d).gun3boom = makeClip("gun3boom"); }, 1.05, 0.8, 0, nullptr,
+      {"gun1",
+       [](GunRig& r, float d) { r.arm<zubly::gun1>(d).gun1boom = makeClip("gun1boom"); },
+       0.55,
+       0.45,
+       0.36,
+       "flashLeft(Clone)",
+       {1.0f, 1.07f, -1.2f}},
+      {"gun3",
+       [](GunRig& r, float d) { r.arm<zubly::gun3>(d).gun3boom = makeClip("gun3boom"); },
+       1.05,
+       0.8,
+       0,
+       nullptr,
        {1.95f, 1.06f, -1.2f}},
-      {"gun4", [](GunRig& r, float d) { r.arm<zubly::gun4>(d).gun4boom = makeClip("gun4boom"); }, 1.2, 1.11, 0,
-       "flashLeft(Clone)", {1.24f, 1.05f, -1.2f}},
+      {"gun4",
+       [](GunRig& r, float d) { r.arm<zubly::gun4>(d).gun4boom = makeClip("gun4boom"); },
+       1.2,
+       1.11,
+       0,
+       "flashLeft(Clone)",
+       {1.24f, 1.05f, -1.2f}},
       {"gun5",
        [](GunRig& r, float d) {
          auto& g = r.arm<zubly::gun5>(d);
          g.boom1 = makeClip("boom1");
          g.boom2 = makeClip("boom2");
        },
-       0.9, 0.75, 0.25, nullptr, {1.25f, 1.1f, -1.45f}},
+       0.9,
+       0.75,
+       0.25,
+       nullptr,
+       {1.25f, 1.1f, -1.45f}},
   };
   return cases;
 }
@@ -225,7 +244,7 @@ TEST(Gun7, TurnsOnlyWhileHeldAndReArmsItsSoundOnRelease) {
   rig.game.frames(6);  // 5 physics steps
   EXPECT_FLOAT_EQ(rig.gun.rotation().z, 150.0f);
   EXPECT_EQ(rig.audio->played.size(), 1u);  // once at the press
-  rig.game.frames(18);                       // 0.4 s held: once more after 0.3 s
+  rig.game.frames(18);                      // 0.4 s held: once more after 0.3 s
   EXPECT_EQ(rig.audio->played.size(), 2u);
   float angle = rig.gun.rotation().z;
   rig.release();

@@ -92,8 +92,8 @@ int renderOne(int argc, char** argv) {
 }
 
 struct SheetOptions {
-  int cell = 192;   // px, the large copy's box
-  int small = 48;   // px, the small copy's box; 0 = none
+  int cell = 192;  // px, the large copy's box
+  int small = 48;  // px, the small copy's box; 0 = none
   int columns = 8;
   std::string bg = "checker";
   std::string out;
@@ -106,11 +106,16 @@ bool parseSheet(int argc, char** argv, SheetOptions& opt) {
   for (int i = 3; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (arg == "--cell" && hasValue) opt.cell = std::atoi(argv[++i]);
-    else if (arg == "--small" && hasValue) opt.small = std::atoi(argv[++i]);
-    else if (arg == "--cols" && hasValue) opt.columns = std::atoi(argv[++i]);
-    else if (arg == "--bg" && hasValue) opt.bg = argv[++i];
-    else opt.inputs.push_back(arg);
+    if (arg == "--cell" && hasValue)
+      opt.cell = std::atoi(argv[++i]);
+    else if (arg == "--small" && hasValue)
+      opt.small = std::atoi(argv[++i]);
+    else if (arg == "--cols" && hasValue)
+      opt.columns = std::atoi(argv[++i]);
+    else if (arg == "--bg" && hasValue)
+      opt.bg = argv[++i];
+    else
+      opt.inputs.push_back(arg);
   }
   return opt.cell > 0 && opt.small >= 0 && opt.columns > 0 && !opt.inputs.empty();
 }
@@ -170,8 +175,10 @@ void usage() {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   int rc = 2;
-  if (mode == "render") rc = renderOne(argc, argv);
-  else if (mode == "sheet") rc = renderSheet(argc, argv);
+  if (mode == "render")
+    rc = renderOne(argc, argv);
+  else if (mode == "sheet")
+    rc = renderSheet(argc, argv);
   if (rc == 2) usage();
   return rc;
 }

@@ -29,8 +29,7 @@ class Behaviour;
 
 class Game {
  public:
-  explicit Game(Services services = {}, uint64_t seed = 1,
-                std::unique_ptr<AudioBackend> audio = nullptr);
+  explicit Game(Services services = {}, uint64_t seed = 1, std::unique_ptr<AudioBackend> audio = nullptr);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -136,10 +135,10 @@ class Game {
   std::map<int, ObjectRef> pointers_;
   // Attached objects that got behaviours while hidden or during a build.
   std::vector<ObjectRef> lateCreates_;
-  ObjectList unattached_;    // made, never shown yet
-  ObjectList awaitingStart_; // with behaviours created but not started
-  ObjectList frameHooked_;   // with a behaviour that has a frame step
-  ObjectList stepHooked_;    // with a behaviour that has a physics step
+  ObjectList unattached_;     // made, never shown yet
+  ObjectList awaitingStart_;  // with behaviours created but not started
+  ObjectList frameHooked_;    // with a behaviour that has a frame step
+  ObjectList stepHooked_;     // with a behaviour that has a physics step
   int building_ = 0;
   bool paused_ = false;
   // Declared last: objects go first, while the subsystems they use remain.

@@ -15,11 +15,11 @@ namespace engine {
 
 struct LaunchOptions {
   bool headless = false;
-  std::string dataDir;              // empty: the platform's per-app folder
-  std::string scene;                // empty: the first scene
-  std::optional<uint64_t> seed;     // empty: seeded from the clock
-  std::optional<int64_t> frames;    // stop after this many frames
-  std::string script;               // automation script file
+  std::string dataDir;            // empty: the platform's per-app folder
+  std::string scene;              // empty: the first scene
+  std::optional<uint64_t> seed;   // empty: seeded from the clock
+  std::optional<int64_t> frames;  // stop after this many frames
+  std::string script;             // automation script file
 };
 
 struct UsageError {

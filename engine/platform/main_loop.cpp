@@ -6,9 +6,7 @@
 
 namespace engine {
 
-static bool quitRequested(Game& game) {
-  return game.services().app && game.services().app->quitRequested();
-}
+static bool quitRequested(Game& game) { return game.services().app && game.services().app->quitRequested(); }
 
 // At most this many logic frames catch up after a stall, so a long pause
 // (a debugger, a slow disk) does not fast-forward the game.

@@ -8,8 +8,7 @@ namespace engine {
 
 Game& Component::game() const { return object_->game(); }
 
-Object::Object(Game& game, ObjectRef self, std::string name)
-    : game_(game), self_(self), name_(std::move(name)) {}
+Object::Object(Game& game, ObjectRef self, std::string name) : game_(game), self_(self), name_(std::move(name)) {}
 
 Object::~Object() = default;
 
@@ -55,8 +54,7 @@ static bool mirrorsAxis(float degrees) { return std::cos(radians(degrees)) < 0; 
 float Object::worldAngle() const {
   float a = 0;
   // A mirrored parent turns its children's angles the other way.
-  for (const Object* o = this; o; o = o->parent_)
-    a = (mirrorsAxis(o->localRotation_.y) ? -a : a) + o->localRotation_.z;
+  for (const Object* o = this; o; o = o->parent_) a = (mirrorsAxis(o->localRotation_.y) ? -a : a) + o->localRotation_.z;
   return a;
 }
 

@@ -122,8 +122,8 @@ class Object {
   bool attached_ = false;
   uint32_t slot_ = 0;
   uint64_t serial_ = 0;
-  uint8_t hooks_ = 0;             // every hook any of its behaviours has
-  bool awaitingStart_ = false;    // in the game's queue of behaviours to start
+  uint8_t hooks_ = 0;           // every hook any of its behaviours has
+  bool awaitingStart_ = false;  // in the game's queue of behaviours to start
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   Vec3 localPosition_;

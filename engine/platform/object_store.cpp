@@ -4,9 +4,7 @@
 
 namespace engine {
 
-Object* ObjectRef::get() const {
-  return store_ ? store_->resolve(index_, generation_) : nullptr;
-}
+Object* ObjectRef::get() const { return store_ ? store_->resolve(index_, generation_) : nullptr; }
 
 ObjectStore::~ObjectStore() {
   // Components may reach other objects while detaching; detach everything

@@ -31,9 +31,7 @@ class Scheduler {
     Call call;
   };
   struct Later {
-    bool operator()(const Entry& a, const Entry& b) const {
-      return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-    }
+    bool operator()(const Entry& a, const Entry& b) const { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
   };
   std::priority_queue<Entry, std::vector<Entry>, Later> queue_;
   uint64_t nextSeq_ = 0;

@@ -14,11 +14,18 @@ engine::Controls gameControls() {
   return {
       .keys =
           {
-              {SDLK_LEFT, kLeft},       {SDLK_a, kLeft},
-              {SDLK_RIGHT, kRight},     {SDLK_d, kRight},
-              {SDLK_UP, kJump},         {SDLK_w, kJump},        {SDLK_SPACE, kJump},
-              {SDLK_LCTRL, kFire},      {SDLK_RCTRL, kFire},    {SDLK_j, kFire},
-              {SDLK_ESCAPE, kBackButtonTarget}, {SDLK_AC_BACK, kBackButtonTarget},
+              {SDLK_LEFT, kLeft},
+              {SDLK_a, kLeft},
+              {SDLK_RIGHT, kRight},
+              {SDLK_d, kRight},
+              {SDLK_UP, kJump},
+              {SDLK_w, kJump},
+              {SDLK_SPACE, kJump},
+              {SDLK_LCTRL, kFire},
+              {SDLK_RCTRL, kFire},
+              {SDLK_j, kFire},
+              {SDLK_ESCAPE, kBackButtonTarget},
+              {SDLK_AC_BACK, kBackButtonTarget},
           },
       .pad =
           {

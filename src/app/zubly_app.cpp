@@ -74,8 +74,7 @@ int runApp(int argc, const char* const* argv) {
     return kExitStartFailed;
   }
 
-  uint64_t seed = opt.seed.value_or(
-      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  uint64_t seed = opt.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::unique_ptr<engine::AudioBackend> audio;
   if (!opt.headless) audio = engine::openDeviceAudio();
   engine::Game game(engine::desktopServices(data.folder), seed, std::move(audio));

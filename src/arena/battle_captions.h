@@ -6,13 +6,13 @@ namespace zubly::captions {
 
 using Words = std::array<const char*, 8>;
 
-inline constexpr Words kWinRu = {"Затащил", "Мститель", "Красавчик", "Стиляга",
+inline constexpr Words kWinRu = {"Затащил", "Мститель",  "Красавчик",   "Стиляга",
                                  "В сухую", "Ты крутой", "Ооодаааа...", "Это победа"};
-inline constexpr Words kLoseRu = {"Надрали зад", "упс, сорян", "Потрачено", "Уделали",
-                                  "Замочили", "Хмм... бывает ", "Отомсти", "Грохнули"};
-inline constexpr Words kWinEn = {"Easy", "You won", "You're cool", "it was cool",
-                                 "Wow...", "like a boss", "Avenger", "Zubly loves you"};
-inline constexpr Words kLoseEn = {"baaad...", "Seriously?", "They are cheaters", "Blood & Meat",
+inline constexpr Words kLoseRu = {"Надрали зад", "упс, сорян",     "Потрачено", "Уделали",
+                                  "Замочили",    "Хмм... бывает ", "Отомсти",   "Грохнули"};
+inline constexpr Words kWinEn = {"Easy",   "You won",     "You're cool", "it was cool",
+                                 "Wow...", "like a boss", "Avenger",     "Zubly loves you"};
+inline constexpr Words kLoseEn = {"baaad...",       "Seriously?",       "They are cheaters", "Blood & Meat",
                                   "not Tony Stark", "Oops... you died", "Sorry, it happens", "It was difficult"};
 
 inline constexpr const char* kAbortEn = "Abort a fight and accept defeat?";

@@ -21,8 +21,8 @@ class camera : public engine::Behaviour, public MatchReferee {
   static constexpr float kDepth = -10.0f;
 
   engine::ObjectRef bot, bot2;
-  engine::ObjectRef gameover, win;                   // loss and win panels
-  engine::ObjectRef textwin, textfalse;              // coin labels
+  engine::ObjectRef gameover, win;       // loss and win panels
+  engine::ObjectRef textwin, textfalse;  // coin labels
   engine::ObjectRef canceltext, pobelatext, proigrtext;
   engine::ObjectRef morecoinfalse, morecointrue;
   engine::ClipPtr winer, lose;

@@ -36,8 +36,8 @@ void bot::onStart() {
   sprite = object().get<engine::Sprite>();
   engine::Random& rnd = game().random();
   if (rb) rb->setKinematic(true);
-  schedule(&bot::Startmove, rnd.range(static_cast<float>(delays::kBotStartmoveMin),
-                                      static_cast<float>(delays::kBotStartmoveMax)));
+  schedule(&bot::Startmove,
+           rnd.range(static_cast<float>(delays::kBotStartmoveMin), static_cast<float>(delays::kBotStartmoveMax)));
   randomjump = rnd.range(30, 104);
   distance = rnd.range(6.0f, 23.0f);
   choosePortal(false);  // the nearer one; `havegun` is still false

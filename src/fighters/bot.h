@@ -28,28 +28,28 @@ struct BotShot;
 
 class bot : public engine::Behaviour {
  public:
-  static constexpr int kStartLive = 217;             // life points
-  static constexpr float kRunSpeed = 3.2f;           // m/s
-  static constexpr float kJumpImpulse = 55.0f;       // N·s along up
-  static constexpr float kHopImpulse = 48.0f;        // N·s along up, towards a hero above
-  static constexpr float kBumpImpulse = 30.0f;       // N·s: another bot, a star
-  static constexpr float kProbeRadius = 0.1f;        // m, ground probe around groundCheck
-  static constexpr float kPortalReach = 0.2f;        // m: stands when this close to the portal's x
-  static constexpr float kTurnGap = 0.8f;            // m: turns to a hero further away than this
-  static constexpr float kRetreatReach = 1.5f;       // m: close-quarters retreat
-  static constexpr float kHeightGap = 3.3f;          // m: hero far below / far above
-  static constexpr float kJumpPointGap = 3.0f;       // m: gap after a jump point
-  static constexpr float kBladeGap = 2.2f;           // m: gap on taking the blade
-  static constexpr float kFlash = 255.0f;            // over-bright white of a hit
+  static constexpr int kStartLive = 217;        // life points
+  static constexpr float kRunSpeed = 3.2f;      // m/s
+  static constexpr float kJumpImpulse = 55.0f;  // N·s along up
+  static constexpr float kHopImpulse = 48.0f;   // N·s along up, towards a hero above
+  static constexpr float kBumpImpulse = 30.0f;  // N·s: another bot, a star
+  static constexpr float kProbeRadius = 0.1f;   // m, ground probe around groundCheck
+  static constexpr float kPortalReach = 0.2f;   // m: stands when this close to the portal's x
+  static constexpr float kTurnGap = 0.8f;       // m: turns to a hero further away than this
+  static constexpr float kRetreatReach = 1.5f;  // m: close-quarters retreat
+  static constexpr float kHeightGap = 3.3f;     // m: hero far below / far above
+  static constexpr float kJumpPointGap = 3.0f;  // m: gap after a jump point
+  static constexpr float kBladeGap = 2.2f;      // m: gap on taking the blade
+  static constexpr float kFlash = 255.0f;       // over-bright white of a hit
   static constexpr float kTintMin = 0.3f, kTintMax = 1.0f;
   static constexpr int kSplashCopies = 6;
-  static constexpr float kSplashDrop = 0.2f;         // m below the bot
+  static constexpr float kSplashDrop = 0.2f;  // m below the bot
   static constexpr float kSplashDepth = -2.3f;
 
   // Scene references and values --------------------------------------------
-  int lvl = 0;            // battle map 1 to 5: selects the spawn band
-  bool canmove = false;   // steers and moves
-  bool canfire = true;    // a shot may be fired (false while reloading)
+  int lvl = 0;           // battle map 1 to 5: selects the spawn band
+  bool canmove = false;  // steers and moves
+  bool canfire = true;   // a shot may be fired (false while reloading)
   engine::ObjectRef hero;
   engine::ObjectRef portal, portal2;
   engine::ObjectRef gun1, gun3, gun4, gun5, gun7;
@@ -136,20 +136,20 @@ class bot : public engine::Behaviour {
   engine::Body* rb = nullptr;
   engine::Sprite* sprite = nullptr;  // its colour is the bot's material colour
   int32_t live = kStartLive;
-  bool flash = true;      // the water splash has not been shown yet
+  bool flash = true;  // the water splash has not been shown yet
   bool death = false;
-  bool havegun = false;   // false: seeking a portal; true: chasing the hero
-  float run = 0;          // m/s: -3.2, 0 or 3.2
-  int32_t randomjump = 0; // exclusive upper end of the random-jump draw
-  float distance = 0;     // m, horizontal gap kept from the hero
-  bool flipbot = false;   // facing right
-  bool starMan = false;   // invincible after a star
-  int32_t gun = 0;        // 0 none, else 1, 3, 4, 5 or 7
-  engine::Color color;    // tint of the current invincible frame
-  int32_t coin = 0;       // number of the hat worn
-  bool needportal = false;  // seek portal2 instead of portal
+  bool havegun = false;        // false: seeking a portal; true: chasing the hero
+  float run = 0;               // m/s: -3.2, 0 or 3.2
+  int32_t randomjump = 0;      // exclusive upper end of the random-jump draw
+  float distance = 0;          // m, horizontal gap kept from the hero
+  bool flipbot = false;        // facing right
+  bool starMan = false;        // invincible after a star
+  int32_t gun = 0;             // 0 none, else 1, 3, 4, 5 or 7
+  engine::Color color;         // tint of the current invincible frame
+  int32_t coin = 0;            // number of the hat worn
+  bool needportal = false;     // seek portal2 instead of portal
   float dist1 = 0, dist2 = 0;  // m, to portal and portal2 at the latest choice
-  int32_t igun5 = 0;      // latest sound pick of gun 5
+  int32_t igun5 = 0;           // latest sound pick of gun 5
 };
 
 }  // namespace zubly

@@ -12,8 +12,8 @@ namespace zubly {
 
 void bot::fireTests() {
   using Op = void (bot::*)();
-  static constexpr std::array<Op, 8> kOps = {&bot::gun1fireleft, &bot::gun1fireright, &bot::gun5fireleft,
-                                             &bot::gun5fireright, &bot::gun4fireleft, &bot::gun4fireright,
+  static constexpr std::array<Op, 8> kOps = {&bot::gun1fireleft,  &bot::gun1fireright, &bot::gun5fireleft,
+                                             &bot::gun5fireright, &bot::gun4fireleft,  &bot::gun4fireright,
                                              &bot::gun3fireleft,  &bot::gun3fireright};
   const auto& shots = botShots();
   for (size_t i = 0; i < shots.size(); ++i) {

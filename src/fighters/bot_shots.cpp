@@ -22,6 +22,8 @@ BotShot mirrored(BotShot left, engine::ObjectTemplate bot::*flash, engine::Objec
 
 const std::array<BotShot, 8>& botShots() {
   using namespace delays;
+  // One shot a row; the formatter would give every field a line.
+  // clang-format off
   static const BotShot gun1{1, false, 29, &bot::gun1fireBall, {-0.5f, -0.09f, -1.45f}, 0.07, &bot::gun1bulletLeft,
                             {-1.1f, -0.1f, -1.2f}, 0.38, &bot::gun1boom, kBotReloadGun1};
   static const BotShot gun5{5, false, 14, nullptr, {}, 0, &bot::gun5bulletLeft, {-0.95f, -0.1f, -1.45f}, 0.32,
@@ -36,6 +38,7 @@ const std::array<BotShot, 8>& botShots() {
       gun4, mirrored(gun4, &bot::gun5fireBall2, &bot::gun4bulletRight),
       gun3, mirrored(gun3, nullptr, &bot::gun3bulletRight),
   }};
+  // clang-format on
   return table;
 }
 

@@ -12,15 +12,15 @@ namespace zubly {
 struct BotShot {
   int gun = 0;
   bool right = false;
-  int chance = 1;  // a 1-in-`chance` draw per frame, won on kFireDraw
+  int chance = 1;                                // a 1-in-`chance` draw per frame, won on kFireDraw
   engine::ObjectTemplate bot::*flash = nullptr;  // none for gun 3 and gun 5
-  engine::Vec3 flashAt;       // (dx, dy) from the bot, absolute depth
-  double flashLife = 0;       // s
+  engine::Vec3 flashAt;                          // (dx, dy) from the bot, absolute depth
+  double flashLife = 0;                          // s
   engine::ObjectTemplate bot::*projectile = nullptr;
-  engine::Vec3 projectileAt;  // (dx, dy) from the bot, absolute depth
-  double projectileLife = 0;  // s; 0: the shell ends itself
+  engine::Vec3 projectileAt;             // (dx, dy) from the bot, absolute depth
+  double projectileLife = 0;             // s; 0: the shell ends itself
   engine::ClipPtr bot::*clip = nullptr;  // none: gun 5 picks boom1 or boom2
-  double reload = 0;          // s until "respawnBullet"
+  double reload = 0;                     // s until "respawnBullet"
 };
 
 inline constexpr int kFireDraw = 6;

@@ -25,21 +25,21 @@ struct HeroHit;
 
 class hero : public engine::Behaviour {
  public:
-  static constexpr int kStartLive = 180;          // health points
-  static constexpr float kRunSpeed = 3.2f;        // m/s
-  static constexpr float kJumpImpulse = 38.0f;    // N·s along up
-  static constexpr int kMaxRejumpCount = 4;       // re-jumps while the counter is 1 to 4
-  static constexpr float kProbeRadius = 0.1f;     // m, ground probe around groundCheck
-  static constexpr float kZoomNormal = 3.5f;      // view half-heights, world units
+  static constexpr int kStartLive = 180;        // health points
+  static constexpr float kRunSpeed = 3.2f;      // m/s
+  static constexpr float kJumpImpulse = 38.0f;  // N·s along up
+  static constexpr int kMaxRejumpCount = 4;     // re-jumps while the counter is 1 to 4
+  static constexpr float kProbeRadius = 0.1f;   // m, ground probe around groundCheck
+  static constexpr float kZoomNormal = 3.5f;    // view half-heights, world units
   static constexpr float kZoomStar = 4.7f;
   static constexpr float kZoomJump = 4.5f;
   static constexpr float kZoomDead = 3.0f;
-  static constexpr float kZoomRate = 3.5f;        // 1/s
-  static constexpr float kZoomDeadRate = 2.5f;    // 1/s
-  static constexpr float kFlash = 255.0f;         // over-bright white of a hit
+  static constexpr float kZoomRate = 3.5f;      // 1/s
+  static constexpr float kZoomDeadRate = 2.5f;  // 1/s
+  static constexpr float kFlash = 255.0f;       // over-bright white of a hit
   static constexpr float kTintMin = 0.3f, kTintMax = 1.0f;
   static constexpr int kSplashCopies = 5;
-  static constexpr float kSplashDrop = 0.2f;      // m below the hero
+  static constexpr float kSplashDrop = 0.2f;  // m below the hero
   static constexpr float kSplashDepth = -2.3f;
 
   // Scene references and values --------------------------------------------

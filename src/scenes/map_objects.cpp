@@ -1,8 +1,8 @@
 #include "scenes/map_objects.h"
 
 #include "platform/game.h"
-#include "scenes/prefabs/arena_prefabs.h"
 #include "scenes/armed_hero.h"
+#include "scenes/prefabs/arena_prefabs.h"
 #include "scenes/prefabs/portal_prefab.h"
 #include "state/vocabulary.h"
 

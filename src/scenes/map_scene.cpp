@@ -57,8 +57,8 @@ void buildObjects(MapContext& c) {
     for (const engine::TiledObject& o : layer.objects) {
       auto it = classes.find(o.cls);
       if (it == classes.end()) {
-        c.game.log().write("map " + c.map.name + ": object " + std::to_string(o.id) + " has unknown class \"" +
-                           o.cls + "\"; skipped");
+        c.game.log().write("map " + c.map.name + ": object " + std::to_string(o.id) + " has unknown class \"" + o.cls +
+                           "\"; skipped");
         continue;
       }
       it->second(c, o);

@@ -30,10 +30,9 @@
 namespace zubly {
 
 inline constexpr std::array<const char*, 24> kGameSounds = {
-    "click",     "damage",    "dead",   "splash",   "starsound", "endstarsound",
-    "winer",     "lose",      "gun1boom", "gun3boom", "gun4boom", "gun5boom1",
-    "gun5boom2", "swing",     "botswing", "blast1",  "blast2",   "blast3",
-    "blast4",    "blast5",    "kick",   "kolo",     "coin",      "spin"};
+    "click",    "damage",   "dead",     "splash",    "starsound", "endstarsound", "winer",    "lose",
+    "gun1boom", "gun3boom", "gun4boom", "gun5boom1", "gun5boom2", "swing",        "botswing", "blast1",
+    "blast2",   "blast3",   "blast4",   "blast5",    "kick",      "kolo",         "coin",     "spin"};
 inline constexpr const char* kMusic = "music";
 
 // Renders every sound above (and the music) into the library.

@@ -18,6 +18,9 @@ namespace {
 constexpr int kBars = 16;
 constexpr int kStepsPerBar = 16;  // sixteenth notes
 
+// The score is laid out by hand, a bar or a voice a line; the formatter
+// leaves it as it is.
+// clang-format off
 struct Chord {
   const char* root;  // note letter(s) without octave, e.g. "A"
   int third;         // semitones above the root: 4 major, 3 minor
@@ -116,5 +119,7 @@ Song gameMusic() {
                              hatBar, hatBar));
   return song;
 }
+
+// clang-format on
 
 }  // namespace zubly

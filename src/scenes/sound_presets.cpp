@@ -20,6 +20,9 @@ float hz(const char* note) { return engine::noteHz(*engine::noteNumber(note)); }
 
 }  // namespace
 
+// The presets are tables laid out by hand; the formatter leaves them as they
+// are.
+// clang-format off
 SoundDef click() {
   return {.layers = {{.wave = Wave::Sine, .gate = 0.03f, .freq = 1500, .freqEnd = 700,
                       .env = {0.001f, 0.035f, 0.0f, 0.01f}},
@@ -139,5 +142,7 @@ SoundDef lose() {
   }
   return s;
 }
+
+// clang-format on
 
 }  // namespace zubly::presets

@@ -15,6 +15,9 @@ namespace {
 Envelope hit(float decay, float attack = 0.001f) { return {attack, decay}; }
 }  // namespace
 
+// The presets are tables laid out by hand; the formatter leaves them as they
+// are.
+// clang-format off
 SoundDef gun1Boom() {
   // Quick falling square, a hiss of powder and a low thump under it.
   return {.layers = {{.wave = Wave::Square, .gate = 0.09f, .freq = 1200, .freqEnd = 180,
@@ -133,5 +136,7 @@ SoundDef spin() {
                       .filter = {FilterMode::HighPass, 3000}, .gain = 0.6f, .seed = 71}},
           .peak = 0.5f};
 }
+
+// clang-format on
 
 }  // namespace zubly::presets

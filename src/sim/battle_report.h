@@ -11,13 +11,13 @@ namespace zubly::sim {
 enum class Outcome { Win, Loss, Open };
 
 struct BattleResult {
-  int number = 0;        // 1-based
+  int number = 0;  // 1-based
   Outcome outcome = Outcome::Open;
-  double seconds = 0;    // of play (game time)
-  int heroShots = 0;     // shot copies the hero's guns made
-  int botShots = 0;      // shot copies the bots made
-  int pickups = 0;       // times the gun in the hero's hand changed to another
-  int botsKilled = 0;    // bots that died and were removed
+  double seconds = 0;  // of play (game time)
+  int heroShots = 0;   // shot copies the hero's guns made
+  int botShots = 0;    // shot copies the bots made
+  int pickups = 0;     // times the gun in the hero's hand changed to another
+  int botsKilled = 0;  // bots that died and were removed
 };
 
 struct Summary {

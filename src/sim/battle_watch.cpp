@@ -43,10 +43,13 @@ void BattleWatch::afterFrame(const engine::Game& game) {
   int gun = heroGunShown(game);
   if (gun && gun != gun_) ++pickups_;
   gun_ = gun;
-  botsGone_ = static_cast<int>(std::count_if(bots_.begin(), bots_.end(), [](const engine::ObjectRef& r) { return !r.get(); }));
+  botsGone_ =
+      static_cast<int>(std::count_if(bots_.begin(), bots_.end(), [](const engine::ObjectRef& r) { return !r.get(); }));
   if (outcome_ == Outcome::Open) {
-    if (game.findShownByName("win")) outcome_ = Outcome::Win;
-    else if (game.findShownByName("gameover")) outcome_ = Outcome::Loss;
+    if (game.findShownByName("win"))
+      outcome_ = Outcome::Win;
+    else if (game.findShownByName("gameover"))
+      outcome_ = Outcome::Loss;
   }
 }
 

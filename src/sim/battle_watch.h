@@ -11,7 +11,7 @@
 namespace engine {
 class Game;
 class Object;
-}
+}  // namespace engine
 
 namespace zubly::sim {
 

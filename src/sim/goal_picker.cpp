@@ -6,9 +6,9 @@ namespace zubly::sim {
 
 namespace {
 
-constexpr float kSamePlace = 0.8f;  // m: a portal seen again within this is the same one
-constexpr float kWaitBeside = 2.5f; // m from a portal's spot while waiting armed
-constexpr float kTooClose = 1.2f;   // m: a straight shot would start beyond the bot
+constexpr float kSamePlace = 0.8f;   // m: a portal seen again within this is the same one
+constexpr float kWaitBeside = 2.5f;  // m from a portal's spot while waiting armed
+constexpr float kTooClose = 1.2f;    // m: a straight shot would start beyond the bot
 
 // Distances to keep from a bot, m: the straight guns shoot from about a
 // metre in front of the hero, the shells land some metres away, the blade

@@ -12,16 +12,16 @@
 namespace zubly::sim {
 
 struct Goal {
-  bool explore = true;     // nothing to head for: walk on and look around
-  engine::Vec2 at;         // where to go, when not exploring
+  bool explore = true;        // nothing to head for: walk on and look around
+  engine::Vec2 at;            // where to go, when not exploring
   float closeEnough = 0.25f;  // m: stop this near `at` horizontally
-  int face = 0;            // turn this way when standing (-1 left, +1 right)
+  int face = 0;               // turn this way when standing (-1 left, +1 right)
   bool fire = false;
 };
 
 struct GoalDef {
-  double botMemory = 8.0;   // s: how long a bot's last place stays worth a visit
-  double patience = 10.0;   // s of waiting by a portal with no bot in sight before searching
+  double botMemory = 8.0;       // s: how long a bot's last place stays worth a visit
+  double patience = 10.0;       // s of waiting by a portal with no bot in sight before searching
   float levelTolerance = 0.7f;  // m: straight shots hit within this height difference
   float lobTolerance = 1.2f;    // m: shells fall over a wider band
 };

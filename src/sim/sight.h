@@ -40,22 +40,22 @@ struct SeenPickup {
 
 struct SeenShot {
   engine::Vec2 at;
-  int dir = 0;      // -1 flying left, +1 flying right
+  int dir = 0;            // -1 flying left, +1 flying right
   bool straight = false;  // a straight shot (guns 1 and 5), not a lobbed shell
 };
 
 struct Sight {
-  Box view;                   // the camera's view
+  Box view;  // the camera's view
   bool heroShown = false;
-  engine::Vec2 hero;          // the hero's centre
+  engine::Vec2 hero;             // the hero's centre
   bool heroFacingRight = false;  // the hero's picture is mirrored
-  int heroGun = 0;            // gun in the hero's hand, 0 none
+  int heroGun = 0;               // gun in the hero's hand, 0 none
   bool fireButtonShown = false;
   std::vector<SeenBot> bots;
   std::vector<engine::Vec2> portals;
   std::vector<SeenPickup> pickups;
-  std::vector<Box> ground;    // platforms, crates and step blocks one can stand on
-  std::vector<Box> hazards;   // water and spikes
+  std::vector<Box> ground;   // platforms, crates and step blocks one can stand on
+  std::vector<Box> hazards;  // water and spikes
   std::vector<SeenShot> botShots;
 };
 

@@ -21,7 +21,7 @@ struct SteeringDef {
   int jumpRestFrames = 20;       // frames between one jump's release and the next
   int stuckFrames = 24;          // frames without progress before jumping the obstacle
   int dodgeHoldFrames = 2;
-  double dodgeChance = 0.35;     // per threatening shot
+  double dodgeChance = 0.35;       // per threatening shot
   double hopPerFrame = 1.0 / 150;  // random hop while shooting
 };
 
@@ -45,9 +45,9 @@ class Steering {
   float feet(const Sight& s) const { return s.hero.y - def_.heroHalfHeight; }
 
   SteeringDef def_;
-  int jumpHeld_ = 0;    // frames the jump button stays down
+  int jumpHeld_ = 0;  // frames the jump button stays down
   int sinceJump_ = 1000;
-  int airDir_ = 0;      // direction taken at take-off
+  int airDir_ = 0;  // direction taken at take-off
   int exploreDir_ = 1;
   int stuck_ = 0;
   int dodgeRest_ = 0;

@@ -28,27 +28,29 @@ inline constexpr float kGunDepthLeft = -1.2f;
 inline constexpr float kGunDepthRight = -1.19f;
 
 struct Gun {
-  int number = 0;                // 1, 3, 4, 5 or 7: names its shots, sounds and pickup
-  const char* name = "";         // the carried object: "gun1"
-  const char* art = "";          // the carried picture
-  engine::Vec2 size;             // drawn size, m (the art is about 2 : 1)
-  CarryOffset carry;             // gun7 sits on the side opposite the others
-  const char* pickup = "";       // name of a portal pickup's copy, as fighters compare it
-  const char* pickupArt = "";    // the pickup's picture
+  int number = 0;              // 1, 3, 4, 5 or 7: names its shots, sounds and pickup
+  const char* name = "";       // the carried object: "gun1"
+  const char* art = "";        // the carried picture
+  engine::Vec2 size;           // drawn size, m (the art is about 2 : 1)
+  CarryOffset carry;           // gun7 sits on the side opposite the others
+  const char* pickup = "";     // name of a portal pickup's copy, as fighters compare it
+  const char* pickupArt = "";  // the pickup's picture
 };
 
 struct Hat {
-  int number = 0;          // 1 to 11: the value of the hat file
-  const char* name = "";   // the carried object: "hat1"
-  const char* art = "";    // square picture
-  float size = 0;          // drawn width and height, m: hats carried higher
-                           // above the centre are larger so their brims reach the head
+  int number = 0;         // 1 to 11: the value of the hat file
+  const char* name = "";  // the carried object: "hat1"
+  const char* art = "";   // square picture
+  float size = 0;         // drawn width and height, m: hats carried higher
+                          // above the centre are larger so their brims reach the head
   CarryOffset carry;
 };
 
 inline constexpr int kGunCount = 5;
 inline constexpr int kHatCount = 11;
 
+// One gun a row (two lines); the formatter would give every field a line.
+// clang-format off
 inline constexpr std::array<Gun, kGunCount> kGuns{{
     {1, "gun1", "art/guns/gun1.svg", {0.32f, 0.16f}, {-0.10f, 0.10f, -0.17f, kGunDepthLeft, kGunDepthRight},
      names::kGun1Pickup, "art/arena/pickup_gun1.svg"},
@@ -61,6 +63,7 @@ inline constexpr std::array<Gun, kGunCount> kGuns{{
     {7, "gun7", "art/guns/gun7.svg", {0.44f, 0.22f}, {0.18f, -0.18f, -0.13f, kGunDepthLeft, kGunDepthRight},
      names::kGun7Pickup, "art/arena/pickup_gun7.svg"},
 }};
+// clang-format on
 
 inline constexpr std::array<Hat, kHatCount> kHats{{
     {1, "hat1", "art/hats/hat1.svg", 0.29f, {0.06f, -0.06f, 0.23f}},
@@ -97,7 +100,7 @@ constexpr auto gunsOf(Carrier& c) {
 }
 template <class Carrier>
 constexpr auto hatsOf(Carrier& c) {
-  return std::array{&c.hat1, &c.hat2, &c.hat3, &c.hat4, &c.hat5, &c.hat6,
+  return std::array{&c.hat1, &c.hat2, &c.hat3, &c.hat4,  &c.hat5, &c.hat6,
                     &c.hat7, &c.hat8, &c.hat9, &c.hat10, &c.hat11};
 }
 

@@ -34,7 +34,8 @@ std::vector<const char*> writeAbsentDefaults(const SaveFiles& saves, const std::
   for (const auto& [file, value] : table) {
     if (saves.exists(file)) continue;
     if (!engine::nothingAt(saves.pathOf(file))) {
-      if (log) log->write("save file " + std::string(file) + " is not a regular file; its default is used for this run");
+      if (log)
+        log->write("save file " + std::string(file) + " is not a regular file; its default is used for this run");
       continue;
     }
     if (saves.replace(file, value)) written.push_back(file);

@@ -52,9 +52,7 @@ std::optional<int32_t> SaveFiles::readInt(const char* file) const {
   return parseInt32(*line);
 }
 
-int32_t SaveFiles::readIntOr(const char* file, int32_t fallback) const {
-  return readInt(file).value_or(fallback);
-}
+int32_t SaveFiles::readIntOr(const char* file, int32_t fallback) const { return readInt(file).value_or(fallback); }
 
 bool SaveFiles::replace(const char* file, const std::string& value) const {
   if (!hasFolder()) return false;

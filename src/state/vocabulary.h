@@ -48,7 +48,7 @@ inline constexpr const char* kFly = "fly";    // birdfly
 inline constexpr const char* kBam = "Bam";    // bochka
 inline constexpr const char* kBoom = "Boom";  // bulGun3
 inline constexpr const char* kBomb = "Bomb";  // bulGun4
-inline constexpr int kStand = 1;  // standing or airborne
+inline constexpr int kStand = 1;              // standing or airborne
 inline constexpr int kRun = 2;
 inline constexpr int kDead = 3;
 inline constexpr int kBurst = 2;  // fly, Bam, Boom, Bomb
@@ -69,8 +69,7 @@ inline constexpr double kHeroStarStop = 2.5;
 inline constexpr double kRespawnHero = 2.3;
 inline constexpr double kBotStartmoveMin = 1.2, kBotStartmoveMax = 1.5;
 inline constexpr double kBotStarStop = 4.0;
-inline constexpr double kBotReloadGun1 = 0.48, kBotReloadGun5 = 0.78, kBotReloadGun4 = 1.05,
-                        kBotReloadGun3 = 0.88;
+inline constexpr double kBotReloadGun1 = 0.48, kBotReloadGun5 = 0.78, kBotReloadGun4 = 1.05, kBotReloadGun3 = 0.88;
 inline constexpr double kPlusikAfterHit = 1.0, kPlusikAfterWater = 0.7;
 inline constexpr double kPlusikOff = 2.0;
 inline constexpr double kGun1Respawn = 0.55, kGun3Respawn = 1.05, kGun4Respawn = 1.2, kGun5Respawn = 0.9;

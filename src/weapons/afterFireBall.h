@@ -8,7 +8,7 @@
 namespace engine {
 class AudioSource;
 class Body;
-}
+}  // namespace engine
 
 namespace zubly {
 

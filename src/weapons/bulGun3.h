@@ -8,7 +8,7 @@
 namespace engine {
 class Body;
 class Animator;
-}
+}  // namespace engine
 
 namespace zubly {
 

@@ -10,15 +10,19 @@ class gun1 : public ShootingGun {
   engine::ClipPtr gun1boom;
 
   gun1()
-      : ShootingGun(ShotDef{.fireInterval = delays::kGun1Respawn, .reloadShown = delays::kGun1Reload,
-              .soundBeforeCreating = false, .hasFlash = true, .flashOffset = {-0.5f, 0.07f, 0},
-              .flashDepth = -1.45f, .flashLife = 0.07, .shotOffset = {-1.0f, 0.07f, 0},
-              .shotDepth = -1.2f, .shotLife = 0.36}) {}
+      : ShootingGun(ShotDef{.fireInterval = delays::kGun1Respawn,
+                            .reloadShown = delays::kGun1Reload,
+                            .soundBeforeCreating = false,
+                            .hasFlash = true,
+                            .flashOffset = {-0.5f, 0.07f, 0},
+                            .flashDepth = -1.45f,
+                            .flashLife = 0.07,
+                            .shotOffset = {-1.0f, 0.07f, 0},
+                            .shotDepth = -1.2f,
+                            .shotLife = 0.36}) {}
 
  protected:
-  engine::ClipPtr shotClip() override {
-    return gun1boom;
-  }
+  engine::ClipPtr shotClip() override { return gun1boom; }
 };
 
 }  // namespace zubly

@@ -10,14 +10,16 @@ class gun3 : public ShootingGun {
   engine::ClipPtr gun3boom;
 
   gun3()
-      : ShootingGun(ShotDef{.fireInterval = delays::kGun3Respawn, .reloadShown = delays::kGun3Reload,
-              .soundBeforeCreating = true, .hasFlash = false, .shotOffset = {-0.05f, 0.06f, 0},
-              .shotDepth = -1.2f, .shotLife = 0}) {}
+      : ShootingGun(ShotDef{.fireInterval = delays::kGun3Respawn,
+                            .reloadShown = delays::kGun3Reload,
+                            .soundBeforeCreating = true,
+                            .hasFlash = false,
+                            .shotOffset = {-0.05f, 0.06f, 0},
+                            .shotDepth = -1.2f,
+                            .shotLife = 0}) {}
 
  protected:
-  engine::ClipPtr shotClip() override {
-    return gun3boom;
-  }
+  engine::ClipPtr shotClip() override { return gun3boom; }
 };
 
 }  // namespace zubly

@@ -10,15 +10,20 @@ class gun4 : public ShootingGun {
   engine::ClipPtr gun4boom;
 
   gun4()
-      : ShootingGun(ShotDef{.fireInterval = delays::kGun4Respawn, .reloadShown = delays::kGun4Reload,
-              .soundBeforeCreating = true, .hasFlash = true, .secondFlashToTheRight = true, .flashOffset = {-0.5f, 0.05f, 0},
-              .flashDepth = -1.45f, .flashLife = 0.25, .shotOffset = {-0.76f, 0.05f, 0},
-              .shotDepth = -1.2f, .shotLife = 0}) {}
+      : ShootingGun(ShotDef{.fireInterval = delays::kGun4Respawn,
+                            .reloadShown = delays::kGun4Reload,
+                            .soundBeforeCreating = true,
+                            .hasFlash = true,
+                            .secondFlashToTheRight = true,
+                            .flashOffset = {-0.5f, 0.05f, 0},
+                            .flashDepth = -1.45f,
+                            .flashLife = 0.25,
+                            .shotOffset = {-0.76f, 0.05f, 0},
+                            .shotDepth = -1.2f,
+                            .shotLife = 0}) {}
 
  protected:
-  engine::ClipPtr shotClip() override {
-    return gun4boom;
-  }
+  engine::ClipPtr shotClip() override { return gun4boom; }
 };
 
 }  // namespace zubly

@@ -13,9 +13,13 @@ class gun5 : public ShootingGun {
   int i = 0;  // which clip the last shot drew
 
   gun5()
-      : ShootingGun(ShotDef{.fireInterval = delays::kGun5Respawn, .reloadShown = delays::kGun5Reload,
-              .soundBeforeCreating = true, .hasFlash = false, .shotOffset = {-0.75f, 0.1f, 0},
-              .shotDepth = -1.45f, .shotLife = 0.25}) {}
+      : ShootingGun(ShotDef{.fireInterval = delays::kGun5Respawn,
+                            .reloadShown = delays::kGun5Reload,
+                            .soundBeforeCreating = true,
+                            .hasFlash = false,
+                            .shotOffset = {-0.75f, 0.1f, 0},
+                            .shotDepth = -1.45f,
+                            .shotLife = 0.25}) {}
 
  protected:
   engine::ClipPtr shotClip() override {

@@ -18,8 +18,8 @@ namespace zubly {
 // One gun's shot, with offsets from the gun's position for a left shot
 // (a right shot mirrors x). Times in seconds, positions in world units.
 struct ShotDef {
-  double fireInterval = 0.55;   // until respawnBullet
-  double reloadShown = 0.45;    // reload indicator shown for
+  double fireInterval = 0.55;  // until respawnBullet
+  double reloadShown = 0.45;   // reload indicator shown for
   bool soundBeforeCreating = true;
   bool hasFlash = false;
   bool secondFlashToTheRight = false;  // gun 4 has a flash for each side

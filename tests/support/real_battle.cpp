@@ -19,8 +19,8 @@ namespace zubly::test {
 
 namespace {
 
-constexpr float kStandY = 0.31f;   // m: a fighter's centre standing on the ground
-constexpr float kPortalY = 0.9f;   // m
+constexpr float kStandY = 0.31f;  // m: a fighter's centre standing on the ground
+constexpr float kPortalY = 0.9f;  // m
 
 // One pixel of the map is one metre, with the world's origin at the map's,
 // so a map point (x, -y) is the world point (x, y).
@@ -36,8 +36,7 @@ nlohmann::json flatMap(const RealBattleDef& def) {
     return json{{"type", cls}, {"name", name}, {"x", x}, {"y", -y}, {"width", 0}, {"height", 0}, {"point", true}};
   };
   add({{"type", "platform"}, {"name", ""}, {"x", -50}, {"y", 0}, {"width", 100}, {"height", 0.6}});
-  add({{"type", "spawn"}, {"name", "hero"}, {"x", def.heroX - 0.5f}, {"y", -kStandY - 0.1f}, {"width", 1},
-       {"height", 0.2}});
+  add({{"type", "spawn"}, {"name", "hero"}, {"x", def.heroX - 0.5f}, {"y", -kStandY - 0.1f}, {"width", 1}, {"height", 0.2}});
   add(point("portal", "portal", def.portalX, kPortalY));
   add(point("portal", "portal2", def.portal2X, kPortalY));
   for (const BotPlace& b : def.bots) {
@@ -49,8 +48,14 @@ nlohmann::json flatMap(const RealBattleDef& def) {
                             {{"name", "originx"}, {"type", "float"}, {"value", 0}},
                             {{"name", "originy"}, {"type", "float"}, {"value", 0}},
                             {{"name", "lvl"}, {"type", "int"}, {"value", 0}}});
-  return {{"type", "map"},     {"orientation", "orthogonal"}, {"width", 100},         {"height", 20},
-          {"tilewidth", 1},    {"tileheight", 1},             {"nextobjectid", id + 1}, {"properties", props},
+  return {{"type", "map"},
+          {"orientation", "orthogonal"},
+          {"width", 100},
+          {"height", 20},
+          {"tilewidth", 1},
+          {"tileheight", 1},
+          {"nextobjectid", id + 1},
+          {"properties", props},
           {"layers", json::array({{{"type", "objectgroup"}, {"name", "arena"}, {"objects", objects}}})}};
 }
 

@@ -33,8 +33,8 @@ struct RealBattleDef {
   std::vector<BotPlace> bots{{"bot", 6, "red"}, {"bot2", 9, "green"}};
   float portalX = -40, portal2X = 40;  // m: far off, so pickups appear away from the fight
   uint64_t seed = 1;
-  std::string language = "en";                    // the language file; empty: none
-  std::optional<std::string> hatFile = "1";       // the hat file; none: absent
+  std::string language = "en";               // the language file; empty: none
+  std::optional<std::string> hatFile = "1";  // the hat file; none: absent
 };
 
 class RealBattle {

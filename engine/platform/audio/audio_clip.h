@@ -13,9 +13,7 @@ struct AudioClip {
   std::string name;
   std::vector<int16_t> samples;  // interleaved left, right
 
-  double seconds() const {
-    return static_cast<double>(samples.size()) / (kSampleRate * kChannels);
-  }
+  double seconds() const { return static_cast<double>(samples.size()) / (kSampleRate * kChannels); }
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

@@ -14,8 +14,7 @@ float distort(float x, float amount) {
 }
 
 Crusher::Crusher(int bits, int hold)
-    : levels_(bits > 0 && bits < 16 ? static_cast<float>(1 << (bits - 1)) : 0),
-      hold_(std::max(1, hold)) {}
+    : levels_(bits > 0 && bits < 16 ? static_cast<float>(1 << (bits - 1)) : 0), hold_(std::max(1, hold)) {}
 
 float Crusher::process(float x) {
   if (count_++ % hold_ == 0) kept_ = x;

@@ -24,9 +24,9 @@ class Crusher {
 };
 
 struct EchoDef {
-  float delay = 0.12f;    // seconds between repeats
-  float feedback = 0.35f; // level of each repeat relative to the one before
-  float mix = 0.0f;       // level of the first repeat; 0 = no echo
+  float delay = 0.12f;     // seconds between repeats
+  float feedback = 0.35f;  // level of each repeat relative to the one before
+  float mix = 0.0f;        // level of the first repeat; 0 = no echo
 };
 
 // Seconds after the dry sound ends until the echoes fall below about -50 dB.

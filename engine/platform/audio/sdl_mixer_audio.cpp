@@ -14,16 +14,14 @@ constexpr uint16_t kFormat = AUDIO_S16SYS;
 
 bool openMixer(const SdlMixerOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(AudioClip::kSampleRate, kFormat, AudioClip::kChannels, options.chunkFrames) == 0)
-    return true;
+  if (Mix_OpenAudio(AudioClip::kSampleRate, kFormat, AudioClip::kChannels, options.chunkFrames) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
 
 }  // namespace
 
-std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(const SdlMixerOptions& options,
-                                                   std::string* error) {
+std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(const SdlMixerOptions& options, std::string* error) {
   if (!openMixer(options)) {
     // No sound card (ALSA fails on headless machines): SDL's dummy driver
     // keeps real-time playback semantics with no output. Override priority,
@@ -73,8 +71,8 @@ Mix_Chunk* SdlMixerAudio::chunkFor(const ClipPtr& clip) {
   uint32_t length = static_cast<uint32_t>(clip->samples.size() * sizeof(int16_t));
   length -= length % (AudioClip::kChannels * sizeof(int16_t));  // whole frames only
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, kFormat, AudioClip::kChannels, AudioClip::kSampleRate,
-                        deviceFormat_, deviceChannels_, deviceRate_) > 0) {
+  if (SDL_BuildAudioCVT(&cvt, kFormat, AudioClip::kChannels, AudioClip::kSampleRate, deviceFormat_, deviceChannels_,
+                        deviceRate_) > 0) {
     // The device opened with another rate or layout: convert once, keep it.
     c.converted.resize(static_cast<size_t>(length) * cvt.len_mult);
     std::memcpy(c.converted.data(), bytes, length);

@@ -15,8 +15,8 @@ struct Mix_Chunk;
 namespace engine {
 
 struct SdlMixerOptions {
-  int channels = 32;     // mixer channels allocated at start
-  int maxChannels = 64;  // more are added when all are busy, up to this many
+  int channels = 32;       // mixer channels allocated at start
+  int maxChannels = 64;    // more are added when all are busy, up to this many
   int chunkFrames = 1024;  // device buffer in frames (latency vs. underruns)
 };
 
@@ -25,8 +25,7 @@ class SdlMixerAudio : public AudioBackend {
   // Opens the device at 44.1 kHz, 16-bit stereo. Without a usable sound card
   // it falls back to SDL's dummy driver (sound goes nowhere but timing and
   // voices behave the same). Null, with `error` set, if even that fails.
-  static std::unique_ptr<SdlMixerAudio> open(const SdlMixerOptions& options = {},
-                                             std::string* error = nullptr);
+  static std::unique_ptr<SdlMixerAudio> open(const SdlMixerOptions& options = {}, std::string* error = nullptr);
   ~SdlMixerAudio() override;
   SdlMixerAudio(const SdlMixerAudio&) = delete;
   SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
@@ -46,7 +45,7 @@ class SdlMixerAudio : public AudioBackend {
 
  private:
   struct Chunk {
-    ClipPtr clip;                // keeps the samples alive
+    ClipPtr clip;                    // keeps the samples alive
     std::vector<uint8_t> converted;  // device-format copy when the device differs
     Mix_Chunk* chunk = nullptr;
   };
@@ -68,8 +67,8 @@ class SdlMixerAudio : public AudioBackend {
   uint16_t deviceFormat_ = 0;
   std::map<const AudioClip*, Chunk> chunks_;
   std::map<VoiceId, Voice> voices_;
-  std::vector<VoiceId> channelOwner_;  // per channel: the voice playing there
-  std::vector<uint64_t> channelStart_; // per channel: order of the last start
+  std::vector<VoiceId> channelOwner_;   // per channel: the voice playing there
+  std::vector<uint64_t> channelStart_;  // per channel: order of the last start
   uint64_t starts_ = 0;
   VoiceId next_ = 1;
   bool allPaused_ = false;

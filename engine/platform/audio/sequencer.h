@@ -19,8 +19,8 @@ std::optional<int> noteNumber(std::string_view name);
 float noteHz(int midiNote);
 
 struct SeqNote {
-  int step = 0;      // first step
-  int length = 1;    // steps
+  int step = 0;    // first step
+  int length = 1;  // steps
   float hz = 440.0f;
   float velocity = 1.0f;  // level, 0..1
 };
@@ -44,7 +44,7 @@ struct Song {
   int stepsPerBeat = 4;
   int steps = 256;  // loop length
   std::vector<Track> tracks;
-  EchoDef echo;     // fed by each track's echoSend
+  EchoDef echo;  // fed by each track's echoSend
   float peak = 0.8f;
 };
 

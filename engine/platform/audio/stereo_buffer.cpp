@@ -6,8 +6,7 @@
 
 namespace engine {
 
-void StereoBuffer::addMono(const std::vector<float>& mono, size_t at, float gain, float pan,
-                           bool wrap) {
+void StereoBuffer::addMono(const std::vector<float>& mono, size_t at, float gain, float pan, bool wrap) {
   const size_t n = frames();
   if (n == 0) return;
   float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * std::numbers::pi_v<float>;

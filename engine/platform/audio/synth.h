@@ -28,12 +28,12 @@ struct ToneDef {
   float vibratoCents = 0.0f;  // vibrato depth either side (100 cents = a semitone)
   Envelope env;
   FilterDef filter;
-  float drive = 0.0f;         // soft distortion, 0 = clean
-  int crushBits = 0;          // amplitude resolution, 0 = full
-  int crushHold = 1;          // frames each sample is held (rate reduction)
-  float gain = 1.0f;          // linear level in the mix
-  float pan = 0.0f;           // -1 left … 1 right
-  uint32_t seed = 1;          // noise generator seed
+  float drive = 0.0f;  // soft distortion, 0 = clean
+  int crushBits = 0;   // amplitude resolution, 0 = full
+  int crushHold = 1;   // frames each sample is held (rate reduction)
+  float gain = 1.0f;   // linear level in the mix
+  float pan = 0.0f;    // -1 left … 1 right
+  uint32_t seed = 1;   // noise generator seed
 };
 
 struct SoundDef {

@@ -29,12 +29,9 @@ double wrap(double phase) { return phase - std::floor(phase); }
 float waveValue(Wave wave, double phase, double step, float duty) {
   phase = wrap(phase);
   switch (wave) {
-    case Wave::Sine:
-      return static_cast<float>(std::sin(2.0 * std::numbers::pi * phase));
-    case Wave::Triangle:
-      return static_cast<float>(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
-    case Wave::Saw:
-      return static_cast<float>(2.0 * phase - 1.0 - polyBlep(phase, step));
+    case Wave::Sine: return static_cast<float>(std::sin(2.0 * std::numbers::pi * phase));
+    case Wave::Triangle: return static_cast<float>(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
+    case Wave::Saw: return static_cast<float>(2.0 * phase - 1.0 - polyBlep(phase, step));
     case Wave::Square: {
       double d = duty <= 0.01f ? 0.01 : duty >= 0.99f ? 0.99 : duty;
       double v = phase < d ? 1.0 : -1.0;
@@ -42,8 +39,7 @@ float waveValue(Wave wave, double phase, double step, float duty) {
       // Centre the wave so narrow duties carry no constant offset.
       return static_cast<float>(v - (2.0 * d - 1.0));
     }
-    case Wave::Noise:
-      return 0;
+    case Wave::Noise: return 0;
   }
   return 0;
 }

@@ -31,11 +31,11 @@ enum class Takes { Nothing, Name, NameAndSeconds, Seconds, Text, KeyName, File }
 
 static const std::map<std::string, std::pair<Kind, Takes>>& commandTable() {
   static const std::map<std::string, std::pair<Kind, Takes>> table = {
-      {"wait", {Kind::Wait, Takes::Seconds}},         {"press", {Kind::Press, Takes::Name}},
-      {"release", {Kind::Release, Takes::Name}},      {"tap", {Kind::Tap, Takes::Name}},
-      {"hold", {Kind::Hold, Takes::NameAndSeconds}},  {"type", {Kind::Type, Takes::Text}},
-      {"key", {Kind::Key, Takes::KeyName}},           {"screenshot", {Kind::Screenshot, Takes::File}},
-      {"dump", {Kind::Dump, Takes::File}},            {"quit", {Kind::Quit, Takes::Nothing}},
+      {"wait", {Kind::Wait, Takes::Seconds}},        {"press", {Kind::Press, Takes::Name}},
+      {"release", {Kind::Release, Takes::Name}},     {"tap", {Kind::Tap, Takes::Name}},
+      {"hold", {Kind::Hold, Takes::NameAndSeconds}}, {"type", {Kind::Type, Takes::Text}},
+      {"key", {Kind::Key, Takes::KeyName}},          {"screenshot", {Kind::Screenshot, Takes::File}},
+      {"dump", {Kind::Dump, Takes::File}},           {"quit", {Kind::Quit, Takes::Nothing}},
   };
   return table;
 }
@@ -45,8 +45,7 @@ static const std::map<std::string, std::pair<Kind, Takes>>& commandTable() {
 static std::string parseArguments(const std::string& word, Takes takes, const std::string& raw, ScriptCommand& c) {
   const std::string rest = trim(raw);
   switch (takes) {
-    case Takes::Nothing:
-      return rest.empty() ? "" : word + " takes no argument";
+    case Takes::Nothing: return rest.empty() ? "" : word + " takes no argument";
     case Takes::Name:
     case Takes::File:
       c.text = rest;

@@ -106,9 +106,7 @@ ScriptRunner::Step ScriptRunner::run(Game& game, const ScriptCommand& c) {
     case Kind::Dump:
       if (!writeSceneDump(game, c.text)) return fail(c, "could not write dump " + c.text);
       return Step::Next;
-    case Kind::Quit:
-      stopped_ = true;
-      return Step::Stop;
+    case Kind::Quit: stopped_ = true; return Step::Stop;
   }
   return Step::Next;
 }

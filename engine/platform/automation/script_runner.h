@@ -50,10 +50,10 @@ class ScriptRunner : public FrameHook {
   Script script_;
   ScriptRunnerDef def_;
   size_t next_ = 0;
-  std::optional<double> waitUntil_;      // game time the current wait ends
-  std::optional<ScriptCommand> holding_;  // hold whose release follows the wait
+  std::optional<double> waitUntil_;        // game time the current wait ends
+  std::optional<ScriptCommand> holding_;   // hold whose release follows the wait
   std::map<std::string, int> pointerIds_;  // one pointer per object name
-  std::set<std::string> held_;              // names pressed and not yet released
+  std::set<std::string> held_;             // names pressed and not yet released
   bool failed_ = false;
   bool stopped_ = false;
   std::string error_;

@@ -49,7 +49,8 @@ void SdlInput::mouse(Game& game, const SDL_MouseButtonEvent& e) {
   // Touches are fingers already; a mouse event made from one would press twice.
   if (e.which == SDL_TOUCH_MOUSEID || e.button != SDL_BUTTON_LEFT) return;
   if (e.type == SDL_MOUSEBUTTONDOWN)
-    pointers_.down(game, canvas_, pointer_ids::kMouse, canvasPointFromWindow(static_cast<float>(e.x), static_cast<float>(e.y)));
+    pointers_.down(game, canvas_, pointer_ids::kMouse,
+                   canvasPointFromWindow(static_cast<float>(e.x), static_cast<float>(e.y)));
   else
     pointers_.up(game, pointer_ids::kMouse);
 }

@@ -18,11 +18,11 @@ enum class BodyType { Static, Kinematic, Dynamic };
 
 struct BodyDef {
   BodyType type = BodyType::Dynamic;
-  float mass = 1.0f;          // kg, whatever the colliders' areas
+  float mass = 1.0f;  // kg, whatever the colliders' areas
   float gravityScale = 1.0f;
   bool fixedRotation = true;  // fighters stay upright
   float linearDamping = 0.0f;
-  bool bullet = false;        // continuous collision for fast small bodies
+  bool bullet = false;  // continuous collision for fast small bodies
 };
 
 class Body : public Component {

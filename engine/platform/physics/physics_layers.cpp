@@ -18,9 +18,7 @@ int PhysicsLayers::layer(const std::string& name) {
 }
 
 void PhysicsLayers::setCollides(int a, int b, bool collide) {
-  auto set = [collide](uint32_t& m, int bit) {
-    m = collide ? (m | (1u << bit)) : (m & ~(1u << bit));
-  };
+  auto set = [collide](uint32_t& m, int bit) { m = collide ? (m | (1u << bit)) : (m & ~(1u << bit)); };
   set(masks_[a], b);
   set(masks_[b], a);
 }

@@ -23,7 +23,7 @@ class PhysicsLayers {
  private:
   std::array<std::string, kCount> names_;
   std::array<uint32_t, kCount> masks_;  // bit b: meets layer b
-  int used_ = 1;  // layer 0 is "default"
+  int used_ = 1;                        // layer 0 is "default"
 };
 
 }  // namespace engine

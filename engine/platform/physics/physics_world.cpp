@@ -228,16 +228,28 @@ void PhysicsWorld::dispatchContacts() {
     if (!bothShown(e.a, e.b)) continue;
     switch (e.kind) {
       case ContactEvent::Solid:
-        deliver(e.a, [&](Behaviour& b) { if (Object* o = e.b.body.get()) b.onContact(*o); });
-        deliver(e.b, [&](Behaviour& b) { if (Object* o = e.a.body.get()) b.onContact(*o); });
+        deliver(e.a, [&](Behaviour& b) {
+          if (Object* o = e.b.body.get()) b.onContact(*o);
+        });
+        deliver(e.b, [&](Behaviour& b) {
+          if (Object* o = e.a.body.get()) b.onContact(*o);
+        });
         break;
       case ContactEvent::TriggerEnter:
-        deliver(e.a, [&](Behaviour& b) { if (Object* o = e.b.collider.get()) b.onTriggerEnter(*o); });
-        deliver(e.b, [&](Behaviour& b) { if (Object* o = e.a.collider.get()) b.onTriggerEnter(*o); });
+        deliver(e.a, [&](Behaviour& b) {
+          if (Object* o = e.b.collider.get()) b.onTriggerEnter(*o);
+        });
+        deliver(e.b, [&](Behaviour& b) {
+          if (Object* o = e.a.collider.get()) b.onTriggerEnter(*o);
+        });
         break;
       case ContactEvent::TriggerExit:
-        deliver(e.a, [&](Behaviour& b) { if (Object* o = e.b.collider.get()) b.onTriggerExit(*o); });
-        deliver(e.b, [&](Behaviour& b) { if (Object* o = e.a.collider.get()) b.onTriggerExit(*o); });
+        deliver(e.a, [&](Behaviour& b) {
+          if (Object* o = e.b.collider.get()) b.onTriggerExit(*o);
+        });
+        deliver(e.b, [&](Behaviour& b) {
+          if (Object* o = e.a.collider.get()) b.onTriggerExit(*o);
+        });
         break;
     }
   }
@@ -262,8 +274,7 @@ struct CircleProbe : b2QueryCallback {
     for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
       if (!b2TestOverlap(&circle, 0, f->GetShape(), c, at, f->GetBody()->GetTransform())) continue;
       any = true;
-      if (Object* o = info->colliderObject.get();
-          o && std::find(found.begin(), found.end(), o) == found.end())
+      if (Object* o = info->colliderObject.get(); o && std::find(found.begin(), found.end(), o) == found.end())
         found.push_back(o);
       return !stopAtFirst;
     }
@@ -291,8 +302,7 @@ bool PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t mask, bool 
   return probe(world_, center, radius, mask, triggers, true).any;
 }
 
-std::vector<Object*> PhysicsWorld::overlapCircleAll(Vec2 center, float radius, uint32_t mask,
-                                                    bool triggers) const {
+std::vector<Object*> PhysicsWorld::overlapCircleAll(Vec2 center, float radius, uint32_t mask, bool triggers) const {
   return probe(world_, center, radius, mask, triggers, false).found;
 }
 

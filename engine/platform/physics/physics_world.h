@@ -29,10 +29,10 @@ class Object;
 struct BodyLink {
   b2Body* body = nullptr;
   ObjectRef object;
-  Vec2 position;           // the body's, m
-  float angle = 0;         // the body's, radians
-  Vec2 objectPosition;     // the object's world position, m
-  float objectAngle = 0;   // the object's world angle, degrees
+  Vec2 position;          // the body's, m
+  float angle = 0;        // the body's, radians
+  Vec2 objectPosition;    // the object's world position, m
+  float objectAngle = 0;  // the object's world angle, degrees
   bool writesRotation = false;
 };
 
@@ -94,8 +94,7 @@ class PhysicsWorld : private b2ContactListener {
   // Whether any enabled collider on `layerMask` overlaps the circle.
   bool overlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers = true) const;
   // Every object whose collider on `layerMask` overlaps the circle (once each).
-  std::vector<Object*> overlapCircleAll(Vec2 center, float radius, uint32_t layerMask,
-                                        bool includeTriggers = true) const;
+  std::vector<Object*> overlapCircleAll(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers = true) const;
 
 
  private:

@@ -16,8 +16,7 @@ bool nonDynamic(const b2Fixture* f) { return f->GetBody()->GetType() != b2_dynam
 bool overlaps(const b2Fixture* a, const b2Fixture* b) {
   for (int ca = 0; ca < a->GetShape()->GetChildCount(); ++ca)
     for (int cb = 0; cb < b->GetShape()->GetChildCount(); ++cb)
-      if (b2TestOverlap(a->GetShape(), ca, b->GetShape(), cb, a->GetBody()->GetTransform(),
-                        b->GetBody()->GetTransform()))
+      if (b2TestOverlap(a->GetShape(), ca, b->GetShape(), cb, a->GetBody()->GetTransform(), b->GetBody()->GetTransform()))
         return true;
   return false;
 }
@@ -53,8 +52,7 @@ void TriggerTracker::update(b2World& world, std::vector<ContactEvent>& out) {
     }
   }
   for (const Pair& p : now)
-    if (!current_.count(p))
-      out.push_back({ContactEvent::TriggerEnter, contactSideOf(p.flo), contactSideOf(p.fhi)});
+    if (!current_.count(p)) out.push_back({ContactEvent::TriggerEnter, contactSideOf(p.flo), contactSideOf(p.fhi)});
   // A pair whose collider was switched off or hidden ends without an exit.
   for (const Pair& p : current_)
     if (!now.count(p) && live(p.flo) && live(p.fhi))

@@ -42,9 +42,8 @@ void CanvasDrawer::collect(const Game& game, std::vector<Item>& items) {
     if (o->removed() || !o->get<UiRect>() || !o->shown()) continue;
     items.push_back({o, layerOf(*o), i});
   }
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
-  });
+  std::sort(items.begin(), items.end(),
+            [](const Item& a, const Item& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; });
 }
 
 std::vector<Object*> CanvasDrawer::drawOrder(const Game& game) {

@@ -46,7 +46,7 @@ class CanvasDrawer {
   SpriteDrawer& sprites_;
   TextRenderer& text_;
   WidgetDrawer& widgets_;
-  std::vector<Item> items_;       // reused from frame to frame
+  std::vector<Item> items_;  // reused from frame to frame
   std::vector<Object*> openLists_;
 };
 

@@ -50,8 +50,7 @@ bool Renderer::screenshot(Game& game, const Canvas& canvas, const std::string& p
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
   if (!shot) return false;
   std::optional<std::string> png;
-  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0)
-    png = encodePng(shot);
+  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0) png = encodePng(shot);
   SDL_FreeSurface(shot);
   if (!png) {
     game.log().write("screenshot failed: " + pngPath + ": " + SDL_GetError());

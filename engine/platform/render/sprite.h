@@ -23,7 +23,7 @@ class Sprite : public Component {
 
   std::string image;  // asset path, e.g. "art/zubly.svg"
   Vec2 size;
-  Color color;        // material colour; components above 1 flash white
+  Color color;  // material colour; components above 1 flash white
   // Optional sequences chosen by an animator parameter: value -> sequence.
   std::string sequenceParameter;
   std::map<int, SpriteSequence> sequences;

@@ -17,7 +17,8 @@ SDL_FRect drawTextInBox(SDL_Renderer* sdl, TextRenderer& text, const std::string
   if (style.align == TextAlign::Left) x = box.x;
   if (style.align == TextAlign::Right) x = box.x + box.w - img.w;
   // Whole pixels keep the glyphs crisp.
-  SDL_FRect at{std::round(x), std::round(box.y + (box.h - img.h) / 2), static_cast<float>(img.w), static_cast<float>(img.h)};
+  SDL_FRect at{std::round(x), std::round(box.y + (box.h - img.h) / 2), static_cast<float>(img.w),
+               static_cast<float>(img.h)};
   SDL_SetTextureAlphaMod(img.texture, channel(alpha));
   SDL_RenderCopyF(sdl, img.texture, nullptr, &at);
   return at;

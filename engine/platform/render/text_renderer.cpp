@@ -49,7 +49,10 @@ TTF_Font* TextRenderer::font(int pixelSize, bool bold, int outline) {
   if (!f && !fontMissingLogged_) {
     fontMissingLogged_ = true;
     std::string line = "missing font: " + path;
-    if (log_) log_->write(line); else SDL_Log("%s", line.c_str());
+    if (log_)
+      log_->write(line);
+    else
+      SDL_Log("%s", line.c_str());
   }
   if (f && outline > 0) TTF_SetFontOutline(f, outline);
   fonts_[key] = f;

@@ -27,9 +27,8 @@ struct TextStyle {
   bool outline = true;
   bool bold = false;
   friend bool operator==(const TextStyle& a, const TextStyle& b) {
-    return a.pixelSize == b.pixelSize && a.color.r == b.color.r && a.color.g == b.color.g &&
-           a.color.b == b.color.b && a.wrapPixels == b.wrapPixels && a.align == b.align &&
-           a.outline == b.outline && a.bold == b.bold;
+    return a.pixelSize == b.pixelSize && a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+           a.wrapPixels == b.wrapPixels && a.align == b.align && a.outline == b.outline && a.bold == b.bold;
   }
 };
 

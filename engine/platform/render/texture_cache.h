@@ -38,7 +38,9 @@ class TextureCache {
   // The same picture as a white silhouette (the flash look).
   SDL_Texture* flash(const std::string& path, int w, int h) { return lookup(files_, path, nullptr, w, h, true); }
   // A built-in shape drawn from `svg`, known by `name`.
-  SDL_Texture* shape(const std::string& name, const char* svg, int w, int h) { return lookup(shapes_, name, svg, w, h, false); }
+  SDL_Texture* shape(const std::string& name, const char* svg, int w, int h) {
+    return lookup(shapes_, name, svg, w, h, false);
+  }
 
   // The rounded pixel size used for a wanted size: a multiple of 4 below
   // 256 px, then coarser steps of at most 1/32 of the size.

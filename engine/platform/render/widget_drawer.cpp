@@ -50,8 +50,7 @@ void WidgetDrawer::panel(const SDL_FRect& box, SDL_Color fill) {
 static TextStyle widgetStyle(const TextLabel* style, float scale, float boxHeight, SDL_Color fallback) {
   TextStyle st;
   st.pixelSize = std::max(1, static_cast<int>(std::lround(style ? style->fontSize * scale : boxHeight * 0.5f)));
-  st.color = style ? SDL_Color{channel(style->color.r), channel(style->color.g), channel(style->color.b), 255}
-                   : fallback;
+  st.color = style ? SDL_Color{channel(style->color.r), channel(style->color.g), channel(style->color.b), 255} : fallback;
   st.outline = style && style->outline;
   st.bold = style && style->bold;
   st.align = TextAlign::Left;

@@ -31,9 +31,8 @@ void WorldDrawer::draw(Game& game, SpriteDrawer& sprites, int pixelsWide, int pi
     if (o->removed() || !o->get<Sprite>() || o->get<UiRect>() || !o->shown()) continue;
     items_.push_back({o, o->position().z, i});
   }
-  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    return a.z != b.z ? a.z > b.z : a.order < b.order;
-  });
+  std::sort(items_.begin(), items_.end(),
+            [](const Item& a, const Item& b) { return a.z != b.z ? a.z > b.z : a.order < b.order; });
 
   double time = game.time();
   for (const Item& item : items_) {

@@ -106,8 +106,7 @@ std::optional<std::string> readWholeFile(const std::string& path, size_t maxByte
   return content;
 }
 
-std::optional<std::string> writeTemporaryFor(const std::string& path, const std::string& content,
-                                             Durability durability) {
+std::optional<std::string> writeTemporaryFor(const std::string& path, const std::string& content, Durability durability) {
   if (path.empty()) return std::nullopt;
   std::string name = path + kTemporaryInfix + std::string(kTemporaryUniqueLength, 'X');
   // mkostemp creates with O_EXCL (mode 0600): an existing file or link of
@@ -153,8 +152,7 @@ int removeLeftTemporaries(const std::string& folder) {
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     // Only the plain files a writer made go, never a link or a folder.
     std::error_code kindError;
-    if (!isTemporaryName(it->path().filename().string()) || !it->is_regular_file(kindError) ||
-        it->is_symlink(kindError))
+    if (!isTemporaryName(it->path().filename().string()) || !it->is_regular_file(kindError) || it->is_symlink(kindError))
       continue;
     removed += ::unlink(it->path().c_str()) == 0;
   }

@@ -51,8 +51,7 @@ std::optional<std::string> writeTemporaryFor(const std::string& path, const std:
 // Second half: renames the temporary over `path` (atomic on POSIX) and
 // flushes the folder so the rename itself is on disk (when Synced). On
 // failure the temporary is removed.
-bool commitTemporary(const std::string& temporary, const std::string& path,
-                     Durability durability = Durability::Synced);
+bool commitTemporary(const std::string& temporary, const std::string& path, Durability durability = Durability::Synced);
 
 // Whether a file name (no folder) is one of the temporaries above.
 bool isTemporaryName(const std::string& name);

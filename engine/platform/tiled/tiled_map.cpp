@@ -87,11 +87,16 @@ std::map<std::string, TiledProperty> properties(const json& j, const Context& c)
     TiledProperty prop;
     prop.type = p.value("type", "string");
     const json& v = p["value"];
-    if (v.is_boolean()) prop.value = v.get<bool>();
-    else if (v.is_number_integer()) prop.value = v.get<long long>();
-    else if (v.is_number()) prop.value = v.get<double>();
-    else if (v.is_string()) prop.value = v.get<std::string>();
-    else continue;  // nested class values are not used by the game
+    if (v.is_boolean())
+      prop.value = v.get<bool>();
+    else if (v.is_number_integer())
+      prop.value = v.get<long long>();
+    else if (v.is_number())
+      prop.value = v.get<double>();
+    else if (v.is_string())
+      prop.value = v.get<std::string>();
+    else
+      continue;  // nested class values are not used by the game
     out[p["name"].get<std::string>()] = std::move(prop);
   }
   return out;

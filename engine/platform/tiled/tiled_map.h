@@ -32,7 +32,7 @@ struct TiledProperty {
 struct TiledObject {
   int id = 0;
   std::string name;
-  std::string cls;  // Tiled writes it as "type" or "class", by version
+  std::string cls;                                           // Tiled writes it as "type" or "class", by version
   double x = 0, y = 0, width = 0, height = 0, rotation = 0;  // pixels, degrees
   bool visible = true;
   bool point = false;
@@ -55,8 +55,8 @@ struct TiledLayer {
 };
 
 struct TiledMap {
-  std::string name;  // for messages
-  int width = 0, height = 0;          // tiles
+  std::string name;                     // for messages
+  int width = 0, height = 0;            // tiles
   int tileWidth = 32, tileHeight = 32;  // pixels
   int nextObjectId = 1;
   std::vector<TiledLayer> layers;

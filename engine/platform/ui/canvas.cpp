@@ -42,12 +42,8 @@ Rect Canvas::rectOf(const Object& o) const {
   return {c.x, c.y, s.x, s.y};
 }
 
-Vec2 Canvas::toPixels(Vec2 c) const {
-  return {(c.x + width() / 2) * scale(), (height() / 2 - c.y) * scale()};
-}
+Vec2 Canvas::toPixels(Vec2 c) const { return {(c.x + width() / 2) * scale(), (height() / 2 - c.y) * scale()}; }
 
-Vec2 Canvas::fromPixels(Vec2 p) const {
-  return {p.x / scale() - width() / 2, height() / 2 - p.y / scale()};
-}
+Vec2 Canvas::fromPixels(Vec2 p) const { return {p.x / scale() - width() / 2, height() / 2 - p.y / scale()}; }
 
 }  // namespace engine

@@ -46,8 +46,7 @@ class Toggle : public Behaviour {
 // A choice among options; the chosen option's number is `value`.
 class Dropdown : public Behaviour {
  public:
-  explicit Dropdown(std::vector<std::string> options, int value = 0)
-      : options(std::move(options)), value(value) {}
+  explicit Dropdown(std::vector<std::string> options, int value = 0) : options(std::move(options)), value(value) {}
   std::vector<std::string> options;
   int value;
   // While open, the options are listed below the drop-down, each as high as

@@ -104,7 +104,8 @@ engine::Object& makeStar(engine::Game& game, engine::Vec2 at) {
   auto layers = tuning::physicsLayers(game.physics());
   engine::Object& o = placed(game, "star", tags::kStar, at, tuning::kPropDepth);
   o.add<engine::CircleCollider>(tuning::kStarRadius, solidOn(layers.props));
-  o.add<engine::Sprite>("art/arena/star.svg", engine::Vec2{tuning::kStarRadius * tuning::kStarArtScale, tuning::kStarRadius * tuning::kStarArtScale});
+  o.add<engine::Sprite>("art/arena/star.svg", engine::Vec2{tuning::kStarRadius * tuning::kStarArtScale,
+                                                           tuning::kStarRadius * tuning::kStarArtScale});
   return o;
 }
 

@@ -43,19 +43,21 @@ engine::Object& resultPanel(engine::Game& game, const char* name, const char* ca
   // The camera replaces the caption in the stored language; this one stands
   // when no language is stored.
   const char* fallback = won ? "You won" : "Oops... you died";
-  engine::Object& panel = ui::image(game, name, "art/ui/panel.svg", Place{{0, 0}, {640, 480}, Anchor::Center, kPanelLayer});
+  engine::Object& panel = ui::image(game, name, "art/ui/panel.svg",
+                                    Place{{0, 0}, {640, 480}, Anchor::Center, kPanelLayer});
   Place text{{0, 150}, {560, 90}, Anchor::Center, kPanelLayer};
   engine::Object& title = ui::label(game, caption, fallback, 64, text, &panel);
   ui::image(game, "coinicon", "art/ui/coin.svg", Place{{-70, 30}, {90, 90}, Anchor::Center, kPanelLayer}, &panel);
-  engine::Object& amount = ui::label(game, coins, "0", 72, Place{{60, 30}, {200, 100}, Anchor::Center, kPanelLayer}, &panel);
+  engine::Object& amount = ui::label(game, coins, "0", 72, Place{{60, 30}, {200, 100}, Anchor::Center, kPanelLayer},
+                                     &panel);
   engine::Object& collect = ui::button(game, "collect", won ? "art/ui/button_green.svg" : "art/ui/button.svg",
                                        Place{{-140, -150}, {240, 90}, Anchor::Center, kPanelLayer}, "OK", &panel);
   collect.add<backmenu>();
   collect.add<engine::BackButton>();
   engine::Object& twice = ui::button(game, "doublecoins", "art/ui/button_red.svg",
                                      Place{{140, -150}, {240, 90}, Anchor::Center, kPanelLayer}, "", &panel);
-  engine::Object& twiceCaption =
-      ui::label(game, doubleCaption, "double coins", 26, Place{{0, 0}, {220, 80}, Anchor::Center, kPanelLayer}, &twice);
+  engine::Object& twiceCaption = ui::label(game, doubleCaption, "double coins", 26,
+                                           Place{{0, 0}, {220, 80}, Anchor::Center, kPanelLayer}, &twice);
   addClick(game, twice);
   (won ? hud.pobelatext : hud.proigrtext) = title.ref();
   (won ? hud.textwin : hud.textfalse) = amount.ref();
@@ -67,8 +69,8 @@ engine::Object& resultPanel(engine::Game& game, const char* name, const char* ca
 // The abort button and its question; the panel is named after the field of
 // the buttons that show and hide it.
 void abortQuestion(engine::Game& game, BattleHud& hud) {
-  engine::Object& panel =
-      ui::image(game, "visible", "art/ui/panel.svg", Place{{0, 0}, {600, 400}, Anchor::Center, kPanelLayer + 1});
+  engine::Object& panel = ui::image(game, "visible", "art/ui/panel.svg",
+                                    Place{{0, 0}, {600, 400}, Anchor::Center, kPanelLayer + 1});
   Place question{{0, 70}, {520, 180}, Anchor::Center, kPanelLayer + 1};
   hud.canceltext = ui::label(game, "canceltext", "Abort a fight and accept defeat?", 40, question, &panel).ref();
   engine::Object& yes = ui::button(game, "yes", "art/ui/button_red.svg",
@@ -80,8 +82,8 @@ void abortQuestion(engine::Game& game, BattleHud& hud) {
   no.add<engine::BackButton>();
   panel.setActive(false);
 
-  engine::Object& abort =
-      ui::button(game, "abort", "art/ui/icon_close.svg", Place{{-60, -60}, {80, 80}, Anchor::TopRight, kHudLayer});
+  engine::Object& abort = ui::button(game, "abort", "art/ui/icon_close.svg",
+                                     Place{{-60, -60}, {80, 80}, Anchor::TopRight, kHudLayer});
   abort.add<showpanel>().visible = panel.ref();
   abort.add<engine::BackButton>();
   addClick(game, abort);
@@ -95,8 +97,8 @@ BattleHud buildBattleHud(engine::Game& game) {
   hud.btnright = control(game, "btnright", "art/ui/btn_right.svg", Anchor::BottomLeft, 290).ref();
   hud.jumpbtn = control(game, "jumpbtn", "art/ui/btn_jump.svg", Anchor::BottomRight, -290).ref();
   hud.firebtn = control(game, "firebtn", "art/ui/btn_fire.svg", Anchor::BottomRight, -110).ref();
-  engine::Object& reload =
-      ui::image(game, "reloadgun", "art/logo/spinner.svg", Place{{-110, 230}, {70, 70}, Anchor::BottomRight, kHudLayer});
+  engine::Object& reload = ui::image(game, "reloadgun", "art/logo/spinner.svg",
+                                     Place{{-110, 230}, {70, 70}, Anchor::BottomRight, kHudLayer});
   reload.setActive(false);
   hud.reloadgun = reload.ref();
   abortQuestion(game, hud);

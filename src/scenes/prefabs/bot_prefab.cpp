@@ -7,9 +7,9 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
-#include "scenes/prefabs/shot_prefabs.h"
-#include "scenes/prefabs/fighter_wiring.h"
 #include "scenes/prefabs/arena_tuning.h"
+#include "scenes/prefabs/fighter_wiring.h"
+#include "scenes/prefabs/shot_prefabs.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/vocabulary.h"
 #include "weapons/botgun7.h"
@@ -39,8 +39,10 @@ void armBlade(engine::Game& game, engine::Object& blade, const tuning::LayerSet&
 // Where the guns and hats sit until the bot first turns: as if facing left.
 void placeFacingLeft(const BotParts& parts) {
   const engine::Vec3 p = parts.object->position();
-  for (size_t i = 0; i < parts.guns.size(); ++i) fighter::placeCarried(*parts.guns[i], loadout::kGuns[i].carry, p, false);
-  for (size_t i = 0; i < parts.hats.size(); ++i) fighter::placeCarried(*parts.hats[i], loadout::kHats[i].carry, p, false);
+  for (size_t i = 0; i < parts.guns.size(); ++i)
+    fighter::placeCarried(*parts.guns[i], loadout::kGuns[i].carry, p, false);
+  for (size_t i = 0; i < parts.hats.size(); ++i)
+    fighter::placeCarried(*parts.hats[i], loadout::kHats[i].carry, p, false);
 }
 
 void wireShots(bot& b, engine::Game& game) {
@@ -103,7 +105,8 @@ BotParts buildBot(engine::Game& game, const BotPrefabDef& def) {
   armBlade(game, *parts.guns[loadout::gunIndex(7)], layers);
   placeFacingLeft(parts);
   parts.plusone = &game.create("plusone", &o);
-  parts.plusone->add<engine::Sprite>("art/fighters/marker_dead.svg", engine::Vec2{tuning::kMarkerSize, tuning::kMarkerSize});
+  parts.plusone->add<engine::Sprite>("art/fighters/marker_dead.svg",
+                                     engine::Vec2{tuning::kMarkerSize, tuning::kMarkerSize});
   parts.plusone->setActive(false);
   parts.plusone->setLocalPosition(tuning::kMarkerAt);
   parts.behaviour = &o.add<bot>();

@@ -5,7 +5,7 @@
 namespace engine {
 class Game;
 class Object;
-}
+}  // namespace engine
 
 namespace zubly {
 

@@ -40,8 +40,8 @@ void addFighterSprite(engine::Object& o, const std::string& base, engine::Vec2 s
   auto& sprite = o.add<engine::Sprite>(art(base + "stand"), size);
   sprite.sequenceParameter = anim::kAnim;
   sprite.sequences[anim::kStand] = {{art(base + "stand")}};
-  sprite.sequences[anim::kRun] = {
-      {art(base + "run1"), art(base + "run2"), art(base + "run3"), art(base + "run4")}, kRunFrameSeconds};
+  sprite.sequences[anim::kRun] = {{art(base + "run1"), art(base + "run2"), art(base + "run3"), art(base + "run4")},
+                                  kRunFrameSeconds};
   sprite.sequences[anim::kDead] = {{art(base + "dead")}};
   o.add<engine::Animator>().setInteger(anim::kAnim, anim::kStand);
 }

@@ -41,7 +41,7 @@ struct FighterObjectDef {
   std::string name;
   const char* tag = "";
   engine::Vec3 position;
-  std::string art;  // base of the sprite's frames, as for addFighterSprite
+  std::string art;          // base of the sprite's frames, as for addFighterSprite
   engine::Vec2 spriteSize;  // m
   FighterBodyDef body;
   float feetY = 0;  // m: the marker's height below the centre (negative)

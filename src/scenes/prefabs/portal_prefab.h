@@ -6,7 +6,7 @@
 namespace engine {
 class Game;
 class Object;
-}
+}  // namespace engine
 
 namespace zubly {
 

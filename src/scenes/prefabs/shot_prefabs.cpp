@@ -141,9 +141,7 @@ void shellTwins(GunTemplates& t, engine::Game& game, Side side, const char* tag,
 }
 
 engine::ObjectTemplate flash(std::string name, bool mirrored, engine::Vec2 size) {
-  return {std::move(name), [=](engine::Object& o) {
-            addArt(o, "art/shots/muzzle_flash.svg", size, mirrored);
-          }};
+  return {std::move(name), [=](engine::Object& o) { addArt(o, "art/shots/muzzle_flash.svg", size, mirrored); }};
 }
 
 }  // namespace
@@ -160,9 +158,7 @@ GunTemplates gunTemplates(engine::Game& game, Side side, int gun) {
       straightTwins(t, layer, tag, named("gun1bullet"), tuning::kGun1ShotLength);
       t.fireBall = flash(named("gun1fireBall"), false, tuning::kGun1FlashSize);
       break;
-    case 5:
-      straightTwins(t, layer, tag, named("gun5bullet"), tuning::kGun5ShotLength);
-      break;
+    case 5: straightTwins(t, layer, tag, named("gun5bullet"), tuning::kGun5ShotLength); break;
     case 3:
       shellTwins<bulGun3>(t, game, side, tag, named("gun3bullet"), tuning::kGun3ShellSpeed, "art/shots/shell3.svg",
                           anim::kBoom);

@@ -16,7 +16,7 @@ LayerSet physicsLayers(engine::PhysicsWorld& world) {
   set.props = layers.layer(kPropLayer);
   set.cameraArea = layers.layer(kCameraLayer);
   set.splash = layers.layer(kSplashLayer);
-  const int all[] = {set.ground, set.fighters, set.bots, set.heroShots, set.botShots,
+  const int all[] = {set.ground, set.fighters, set.bots,       set.heroShots, set.botShots,
                      set.props,  set.markers,  set.cameraArea, set.splash};
   for (int a : all)
     for (int b : all) layers.setCollides(a, b, false);

@@ -26,8 +26,8 @@ inline constexpr engine::Vec2 kGravity{0.0f, -20.0f};  // m/s²
 inline constexpr float kHeroMass = 3.8f;  // kg: 38 N·s gives 10 m/s
 // Collision outline: a box with its lower corners cut off, so the feet slide
 // over the seams between platform pieces instead of catching on them.
-inline constexpr float kHeroWidth = 0.44f;   // m
-inline constexpr float kHeroHeight = 0.60f;  // m, centred on the object
+inline constexpr float kHeroWidth = 0.44f;      // m
+inline constexpr float kHeroHeight = 0.60f;     // m, centred on the object
 inline constexpr float kHeroCornerCut = 0.06f;  // m, at the two lower corners
 inline constexpr float kHeroFriction = 0.0f;
 // The ground probe's marker sits at the soles (the probe is 0.1 m around it).
@@ -48,30 +48,30 @@ inline constexpr float kBotWidth = kHeroWidth;
 inline constexpr float kBotHeight = kHeroHeight;
 inline constexpr float kBotCornerCut = kHeroCornerCut;
 inline constexpr float kBotFriction = 0.0f;
-inline constexpr float kBotFeetY = -kBotHeight / 2;  // m below the centre
+inline constexpr float kBotFeetY = -kBotHeight / 2;              // m below the centre
 inline constexpr engine::Vec2 kBotSpriteSize = kHeroSpriteSize;  // m
 
 // The ground ----------------------------------------------------------------
 inline constexpr float kGroundFriction = 0.4f;  // platforms, hazards, jumpers
 inline constexpr float kWaterFriction = 0.0f;
-inline constexpr float kCrateFriction = 0.6f;   // crates: they slide a little when shoved
+inline constexpr float kCrateFriction = 0.6f;  // crates: they slide a little when shoved
 
 // Shots, props and pieces ---------------------------------------------------
-inline constexpr float kShotMass = 0.1f;         // kg: straight shots (no gravity)
-inline constexpr float kShotHeight = 0.09f;      // m
-inline constexpr float kShellMass = 0.4f;        // kg
-inline constexpr float kShellRadius = 0.09f;     // m
+inline constexpr float kShotMass = 0.1f;      // kg: straight shots (no gravity)
+inline constexpr float kShotHeight = 0.09f;   // m
+inline constexpr float kShellMass = 0.4f;     // kg
+inline constexpr float kShellRadius = 0.09f;  // m
 // The shells' launch speed (a share of their nominal 27 u/s) with the gravity above
 // throws them about 6 m before the 1.1 s burst: a mid-range lob.
 inline constexpr float kGun3ShellSpeed = 27.0f * 0.25f;  // m/s
 inline constexpr float kGun4ShellSpeed = 27.0f * 0.3f;   // m/s
-inline constexpr float kFragmentMass = 1.6f;     // kg: an impulse of 12–22 N·s throws it 2–6 m up
-inline constexpr float kFragmentRadius = 0.07f;  // m
-inline constexpr double kFragmentLife = 0.9;     // s, then it is removed
-inline constexpr double kSplashLife = 1.2;       // s
-inline constexpr float kBladeRadius = 0.28f;     // m: the blade's reach
-inline constexpr float kStarRadius = 0.22f;      // m
-inline constexpr float kBoxMass = 6.0f;          // kg: fighters can shove crates
+inline constexpr float kFragmentMass = 1.6f;             // kg: an impulse of 12–22 N·s throws it 2–6 m up
+inline constexpr float kFragmentRadius = 0.07f;          // m
+inline constexpr double kFragmentLife = 0.9;             // s, then it is removed
+inline constexpr double kSplashLife = 1.2;               // s
+inline constexpr float kBladeRadius = 0.28f;             // m: the blade's reach
+inline constexpr float kStarRadius = 0.22f;              // m
+inline constexpr float kBoxMass = 6.0f;                  // kg: fighters can shove crates
 
 // Physics layers ------------------------------------------------------------
 // Which layers meet is set by physicsLayers():

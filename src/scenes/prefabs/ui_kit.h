@@ -9,7 +9,7 @@
 namespace engine {
 class Game;
 class Object;
-}
+}  // namespace engine
 
 namespace zubly::ui {
 
