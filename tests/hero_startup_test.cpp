@@ -16,7 +16,8 @@ std::ostream& operator<<(std::ostream& os, const HatCase& c) {
 
 class HeroHat : public ::testing::TestWithParam<HatCase> {};
 
-// Hats 1 to 11 show that one hat; anything else shows none.
+// Hats 1 to 11 show that one hat; a file with no number in it (or none at
+// all) counts as its default, hat 1; any other number shows none.
 TEST_P(HeroHat, HatFileShowsOnlyThatHat) {
   ArenaOptions options;
   options.hatFile = GetParam().file;
@@ -27,16 +28,35 @@ TEST_P(HeroHat, HatFileShowsOnlyThatHat) {
 
 INSTANTIATE_TEST_SUITE_P(Hero, HeroHat,
                          ::testing::Values(HatCase{"1", {"hat1"}}, HatCase{"11", {"hat11"}}, HatCase{"8\n", {"hat8"}},
-                                           HatCase{"0", {}}, HatCase{"12", {}}, HatCase{"-1", {}}, HatCase{"hat", {}},
-                                           HatCase{"", {}}, HatCase{std::nullopt, {}}));
+                                           HatCase{"0", {}}, HatCase{"12", {}}, HatCase{"-1", {}},
+                                           HatCase{"hat", {"hat1"}}, HatCase{"", {"hat1"}},
+                                           HatCase{std::nullopt, {"hat1"}}));
 
-TEST(Hero, NoDataFolderMeansNoHat) {
+TEST(Hero, NoDataFolderWearsTheDefaultHat) {
   ArenaOptions options;
   options.dataFolder = false;
   Arena arena(options);
   arena.frame();
-  EXPECT_TRUE(arena.shownHats().empty());
-  EXPECT_EQ(arena.h().hatNumber(), 0);
+  EXPECT_EQ(arena.shownHats(), std::vector<std::string>{"hat1"});
+  EXPECT_EQ(arena.h().hatNumber(), 1);
+}
+
+// The worn hat and the guns sit beside the hero from its first frame,
+// through the 1.5 s freeze, not at the world's origin.
+TEST(Hero, HatAndGunsInPlaceFromTheFirstFrame) {
+  ArenaOptions options;
+  options.hatFile = "4";
+  options.heroPosition = {7, 0.31f, -1};
+  Arena arena(options);
+  arena.frame();
+  const engine::Vec3 p = arena.heroObject().position();
+  for (engine::Object* o : {arena.parts.hats[3], arena.parts.guns[0]}) {
+    SCOPED_TRACE(o->name());
+    EXPECT_NEAR(o->position().x, p.x, 0.3f);
+    EXPECT_NEAR(o->position().y, p.y, 0.45f);
+  }
+  EXPECT_FLOAT_EQ(arena.parts.hats[3]->position().y, p.y + 0.39f);  // hat 4's place facing left
+  EXPECT_EQ(arena.parts.guns[0]->position().z, -1.2f);
 }
 
 struct PlaceCase {

@@ -19,5 +19,7 @@ inline constexpr const char* kAbortEn = "Abort a fight and accept defeat?";
 inline constexpr const char* kAbortRu = "Прервать бой и принять поражение?";
 inline constexpr const char* kDoubleCoinsEn = "double coins";
 inline constexpr const char* kDoubleCoinsRu = "удвоить монеты";
+inline constexpr const char* kReadyEn = "Ready?";
+inline constexpr const char* kReadyRu = "Готов?";
 
 }  // namespace zubly::captions

@@ -28,14 +28,16 @@ void hero::onStart() {
   posBtnRight = restingHeight(btnright);
   wearHat();
   placeByMap();
+  // The hero hangs still through the freeze, so its guns and the hat it
+  // wears are put in place once here; the facing step carries them after.
+  carry(whenlook);
 }
 
-// Shows the hat of the number in the hat file; any other value (or no file)
-// shows none and leaves the hats as the scene has them.
+// Shows the hat of the number in the hat file; a file that is absent or holds
+// no number counts as its default, hat 1. A number outside 1 to 11 shows none
+// and leaves the hats as the scene has them.
 void hero::wearHat() {
-  std::optional<int32_t> number = saveFilesOf(game()).readInt(files::kHat);
-  if (!number) return;
-  coin = *number;
+  coin = saveFilesOf(game()).readIntOr(files::kHat, defaults::kHat);
   if (coin < 1 || coin > loadout::kHatCount) return;
   if (engine::Object* hat = loadout::hatsOf(*this)[coin - 1]->get()) hat->setActive(true);
 }

@@ -3,6 +3,7 @@
 #include "platform/game.h"
 #include "scenes/armed_hero.h"
 #include "scenes/prefabs/arena_prefabs.h"
+#include "scenes/prefabs/battle_intro.h"
 #include "scenes/prefabs/portal_prefab.h"
 #include "state/vocabulary.h"
 
@@ -44,6 +45,14 @@ const std::map<std::string, MapObjectBuilder>& mapObjectClasses() {
        }},
       {"spawn", [](MapContext& c, const engine::TiledObject& o) { c.hero = buildArmedHero(c, c.map.centreOf(o)); }},
       {"bot", [](MapContext& c, const engine::TiledObject& o) { c.bots.push_back(&o); }},  // built last
+      // The intro's race along the piece's bottom edge: from its right end
+      // to the finish flag at its left end.
+      {"intro",
+       [](MapContext& c, const engine::TiledObject& o) {
+         Piece p = piece(c, o);
+         const float ground = p.centre.y - p.size.y / 2;
+         buildRunToFlag(c.game, {p.centre.x + p.size.x / 2, ground}, {p.centre.x - p.size.x / 2, ground}, c.camera);
+       }},
   };
   return classes;
 }

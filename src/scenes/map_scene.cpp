@@ -6,6 +6,7 @@
 #include "platform/tiled/tiled_map.h"
 #include "scenes/map_objects.h"
 #include "scenes/prefabs/battle_hud.h"
+#include "scenes/prefabs/battle_intro.h"
 #include "scenes/prefabs/bot_prefab.h"
 #include "scenes/prefabs/camera_prefab.h"
 #include "scenes/prefabs/tuning.h"
@@ -109,6 +110,7 @@ void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::s
   auto background = map.properties.find("background");
   std::string backdrop = background == map.properties.end() ? "art/arena/background.svg" : background->second.asString();
   c.camera = buildBattleCamera(game, backdrop.c_str()).object->ref();
+  buildReadyBoard(game);
   buildObjects(c);
   wireCamera(c, buildBots(c));
 }

@@ -39,6 +39,10 @@ nlohmann::json flatMap(const RealBattleDef& def) {
   add({{"type", "spawn"}, {"name", "hero"}, {"x", def.heroX - 0.5f}, {"y", -kStandY - 0.1f}, {"width", 1}, {"height", 0.2}});
   add(point("portal", "portal", def.portalX, kPortalY));
   add(point("portal", "portal2", def.portal2X, kPortalY));
+  if (def.intro) {
+    auto [flagX, startX] = *def.intro;
+    add({{"type", "intro"}, {"name", "intro"}, {"x", flagX}, {"y", -1}, {"width", startX - flagX}, {"height", 1}});
+  }
   for (const BotPlace& b : def.bots) {
     json o = point("bot", b.name, b.x, kStandY);
     o["properties"] = json::array({{{"name", "color"}, {"type", "string"}, {"value", b.color}}});

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/game.h"
@@ -35,6 +36,8 @@ struct RealBattleDef {
   uint64_t seed = 1;
   std::string language = "en";               // the language file; empty: none
   std::optional<std::string> hatFile = "1";  // the hat file; none: absent
+  // The intro's race on the ground: the finish flag's x and the runner's start.
+  std::optional<std::pair<float, float>> intro;
 };
 
 class RealBattle {

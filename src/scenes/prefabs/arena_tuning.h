@@ -30,12 +30,35 @@ inline constexpr engine::Vec3 kMarkerAt{0, 0.62f, -0.3f};  // local to the bot, 
 inline constexpr float kMarkerSize = 0.42f;                // m
 
 // The battle camera ------------------------------------------------------------
-inline constexpr float kStartViewSize = 3.5f;  // half the view height at the start, m
+// The battle opens on the widest view (the invincible zoom's), and the
+// intro's runner draws it in towards the 3.5 of the fight.
+inline constexpr float kStartViewSize = 4.7f;  // half the view height at the start, m
 // Its trigger area covers the widest view: half-height 4.7 (the invincible
 // zoom) on a 21:9 screen.
 inline constexpr engine::Vec2 kCameraArea{2 * 4.7f * 21 / 9, 2 * 4.7f};  // m
 // The backdrop sits far behind everything and covers the widest view.
 inline constexpr engine::Vec2 kBackdropSize{24, 13.5f};  // m
 inline constexpr float kBackdropDepth = 30;
+
+// The battle intro ---------------------------------------------------------------
+// A "ready" board over the arena that flies up out of view once its wait is
+// over, and a runner that races to a finish flag during the 1.5 s freeze.
+inline constexpr engine::Vec2 kReadyBoardSize{400, 300};  // canvas units (the art is 4 : 3)
+inline constexpr engine::Vec2 kReadyBoardAt{0, 150};      // canvas units from the screen's centre
+// The board's cream face, where the caption goes: from the board's centre.
+inline constexpr engine::Vec2 kReadyFaceAt{0, 42};
+inline constexpr engine::Vec2 kReadyFaceSize{320, 140};
+inline constexpr float kReadyFontSize = 70;                        // canvas units
+inline constexpr engine::Color kReadyInk{0.17f, 0.11f, 0.23f, 1};  // the art's dark outline colour
+inline constexpr engine::Vec2 kReadyBoardGone{0, 760};             // the board's target: above the top edge
+inline constexpr double kReadyBoardLife = 4.5;                     // s, then it is removed (long gone from view)
+inline constexpr engine::Vec2 kRunnerSize{0.8f, 0.6f};             // m (the art is 4 : 3)
+inline constexpr float kRunnerReach = 0.2f;                        // m, radius of its trigger
+inline constexpr float kRunFrameSeconds = 0.12f;
+inline constexpr engine::Vec2 kFlagSize{1.1f, 1.1f};  // m
+inline constexpr float kFlagPoleX = -0.26f;           // m: the pole stands left of the picture's centre
+inline constexpr engine::Vec2 kFlagPole{0.1f, 1.0f};  // m, the flag's trigger
+inline constexpr float kIntroDepth = -0.9f;           // just in front of the props, behind the fighters
+inline constexpr double kRunLife = 3.0;               // s, then the runner and its flag are removed
 
 }  // namespace zubly::tuning

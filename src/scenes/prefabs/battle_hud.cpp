@@ -1,5 +1,6 @@
 #include "scenes/prefabs/battle_hud.h"
 
+#include "arena/twobtngo.h"
 #include "fighters/btnposition.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"
@@ -9,7 +10,6 @@
 #include "ui/backmenu.h"
 #include "ui/cancelbtn.h"
 #include "ui/justsound.h"
-#include "ui/showpanel.h"
 
 namespace zubly {
 
@@ -24,6 +24,12 @@ constexpr float kControl = 150;
 constexpr float kControlY = 110;
 constexpr int kHudLayer = 5;
 constexpr int kPanelLayer = 20;
+// The abort button rests in the top-right corner and glides there from
+// above the screen. The veil covers the widest screen (21 : 9) and more.
+constexpr float kAbortSize = 80;
+constexpr engine::Vec2 kAbortAt{-60, -60};
+constexpr engine::Vec2 kAbortFrom{-60, 80};
+constexpr engine::Vec2 kVeilSize{2400, 1000};
 
 engine::Object& control(engine::Game& game, const char* name, const char* art, Anchor anchor, float x) {
   engine::Object& b = ui::button(game, name, art, Place{{x, kControlY}, {kControl, kControl}, anchor, kHudLayer});
@@ -67,8 +73,13 @@ engine::Object& resultPanel(engine::Game& game, const char* name, const char* ca
 }
 
 // The abort button and its question; the panel is named after the field of
-// the buttons that show and hide it.
+// the buttons that show and hide it. The button glides into its corner from
+// above the screen as the battle starts; released, it shows the question
+// over a veil that dims the battle, and "no" takes both away again.
 void abortQuestion(engine::Game& game, BattleHud& hud) {
+  engine::Object& veil = ui::image(game, "veil", "art/ui/veil.svg",
+                                   Place{{0, 0}, kVeilSize, Anchor::Center, kPanelLayer + 1});
+  veil.setActive(false);
   engine::Object& panel = ui::image(game, "visible", "art/ui/panel.svg",
                                     Place{{0, 0}, {600, 400}, Anchor::Center, kPanelLayer + 1});
   Place question{{0, 70}, {520, 180}, Anchor::Center, kPanelLayer + 1};
@@ -79,14 +90,22 @@ void abortQuestion(engine::Game& game, BattleHud& hud) {
   engine::Object& no = ui::button(game, "no", "art/ui/button_green.svg",
                                   Place{{130, -110}, {220, 90}, Anchor::Center, kPanelLayer + 1}, "X", &panel);
   no.add<cancelbtn>().visible = panel.ref();
+  no.add<cancelbtn>().visible = veil.ref();
   no.add<engine::BackButton>();
   panel.setActive(false);
 
+  engine::Object& corner = ui::element(game, "abortplace", Place{kAbortAt, {1, 1}, Anchor::TopRight});
   engine::Object& abort = ui::button(game, "abort", "art/ui/icon_close.svg",
-                                     Place{{-60, -60}, {80, 80}, Anchor::TopRight, kHudLayer});
-  abort.add<showpanel>().visible = panel.ref();
+                                     Place{kAbortFrom, {kAbortSize, kAbortSize}, Anchor::TopRight, kHudLayer});
+  auto& glide = abort.add<twobtngo>();
+  glide.who = corner.ref();
+  glide.visible = panel.ref();
+  glide.restartflag = veil.ref();
   abort.add<engine::BackButton>();
   addClick(game, abort);
+  hud.abort = abort.ref();
+  hud.abortQuestion = panel.ref();
+  hud.veil = veil.ref();
 }
 
 }  // namespace

@@ -4,11 +4,10 @@
 #include "fighters/fighter_steps.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"
-#include "platform/physics/body.h"
-#include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
 #include "scenes/prefabs/arena_tuning.h"
 #include "scenes/prefabs/fighter_wiring.h"
+#include "scenes/prefabs/moving_trigger.h"
 #include "scenes/prefabs/shot_prefabs.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/vocabulary.h"
@@ -24,14 +23,7 @@ namespace {
 // not become part of the bot's body.
 void armBlade(engine::Game& game, engine::Object& blade, const tuning::LayerSet& layers) {
   blade.setTag(shotTag(Side::Bot, 7));
-  engine::BodyDef body;
-  body.type = engine::BodyType::Kinematic;
-  body.gravityScale = 0;
-  blade.add<engine::Body>(body);
-  engine::ColliderDef d;
-  d.trigger = true;
-  d.layer = layers.botShots;
-  blade.add<engine::CircleCollider>(tuning::kBladeRadius, d);
+  addMovingTrigger(blade, tuning::kBladeRadius, layers.botShots);
   blade.add<engine::AudioSource>();
   blade.add<botgun7>().boom1 = game.clips().get("botswing");
 }

@@ -16,8 +16,9 @@ LayerSet physicsLayers(engine::PhysicsWorld& world) {
   set.props = layers.layer(kPropLayer);
   set.cameraArea = layers.layer(kCameraLayer);
   set.splash = layers.layer(kSplashLayer);
+  set.intro = layers.layer(kIntroLayer);
   const int all[] = {set.ground, set.fighters, set.bots,       set.heroShots, set.botShots,
-                     set.props,  set.markers,  set.cameraArea, set.splash};
+                     set.props,  set.markers,  set.cameraArea, set.splash,    set.intro};
   for (int a : all)
     for (int b : all) layers.setCollides(a, b, false);
   auto meet = [&](int a, std::initializer_list<int> others) {
@@ -27,6 +28,7 @@ LayerSet physicsLayers(engine::PhysicsWorld& world) {
   meet(set.fighters, {set.bots, set.botShots, set.props, set.markers});
   meet(set.bots, {set.bots, set.heroShots, set.props, set.markers});
   meet(set.cameraArea, {set.cameraArea});
+  meet(set.intro, {set.intro});
   return set;
 }
 

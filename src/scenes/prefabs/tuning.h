@@ -88,6 +88,7 @@ inline constexpr float kBoxMass = 6.0f;                  // kg: fighters can sho
 //   cameraArea the camera's area and the outlines of "nojump" pieces: only
 //              each other, so they never count as ground for a probe
 //   splash     water droplets: nothing (they fall through and fade)
+//   intro      the battle intro's runner and its finish flag: only each other
 inline constexpr const char* kGroundLayer = "ground";
 inline constexpr const char* kFighterLayer = "fighters";
 inline constexpr const char* kBotLayer = "bots";
@@ -97,10 +98,11 @@ inline constexpr const char* kPropLayer = "props";
 inline constexpr const char* kTriggerLayer = "triggers";
 inline constexpr const char* kCameraLayer = "cameraArea";
 inline constexpr const char* kSplashLayer = "splash";
+inline constexpr const char* kIntroLayer = "intro";
 
 struct LayerSet {
   int ground = 0, fighters = 0, shots = 0, triggers = 0;
-  int bots = 0, botShots = 0, props = 0, cameraArea = 0, splash = 0;
+  int bots = 0, botShots = 0, props = 0, cameraArea = 0, splash = 0, intro = 0;
   int heroShots = 0, markers = 0;  // the same layers as shots and triggers
   uint32_t groundMask() const { return 1u << ground; }
 };
