@@ -15,12 +15,10 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 engine::ClipPtr tone(double seconds, const char* name = "tone") {
-  auto clip = std::make_shared<engine::AudioClip>();
-  clip->name = name;
   size_t frames = static_cast<size_t>(seconds * engine::AudioClip::kSampleRate);
-  clip->samples.resize(frames * 2);
-  for (size_t i = 0; i < frames; ++i) clip->samples[2 * i] = clip->samples[2 * i + 1] = (i / 50) % 2 ? 3000 : -3000;
-  return clip;
+  std::vector<int16_t> samples(frames * 2);
+  for (size_t i = 0; i < frames; ++i) samples[2 * i] = samples[2 * i + 1] = (i / 50) % 2 ? 3000 : -3000;
+  return std::make_shared<engine::AudioClip>(name, std::move(samples));
 }
 
 // Polls until `done` or the limit passes; returns the time it took.

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <stop_token>
+#include <vector>
 
 #include "platform/audio/sequencer.h"
+#include "platform/audio/song_stream.h"
+#include "scenes/sound_bank.h"
 
 namespace {
 
@@ -80,7 +85,7 @@ TEST(Audio, SongLastsExactlyItsSteps) {
   t.pattern(0, "C4 E4 G4");
   song.tracks.push_back(t);
   engine::AudioClip clip = engine::renderSong("loop", song);
-  EXPECT_EQ(clip.samples.size(), 2u * 44100u * 2u);
+  EXPECT_EQ(clip.samples().size(), 2u * 44100u * 2u);
   EXPECT_EQ(clip.name, "loop");
 }
 
@@ -113,4 +118,44 @@ TEST(Audio, TrackEchoIsAddedToTheMixAndWrapsRound) {
   const size_t step = 44100 / 8;
   EXPECT_GT(peakBetween(mix, 0, step), 0.3f);
   EXPECT_LT(peakBetween(mix, 2 * step, 13 * step), 1e-6f);
+}
+
+// The streamed loop is the whole-buffer loop sample for sample: the game's
+// music, and small loops whose notes and echoes wrap round the end (one
+// echo longer than the loop itself).
+TEST(Audio, StreamedSongEqualsTheWholeBufferRender) {
+  struct Case {
+    const char* name;
+    Song song;
+  };
+  Song wrapping = oneBar();
+  wrapping.echo = {.delay = 0.3f, .feedback = 0.6f, .mix = 0.4f};
+  Track lead = sine();
+  lead.echoSend = 0.7f;
+  lead.pattern(0, "C4 - E4 . G4 - - - A4 - - - - - C5 . . .");  // the last note rings past the end
+  Track noise{.voice = {.wave = Wave::Noise, .freq = 9000, .env = {0.001f, 0.04f}, .gain = 0.3f, .pan = -0.6f, .seed = 5}};
+  noise.pattern(0, "x - x o x - x o x - x o x - x o");
+  wrapping.tracks = {lead, noise};
+  Song longEcho = wrapping;
+  longEcho.echo.delay = 2.5f;  // longer than the 2-second loop
+  Song dry = wrapping;
+  dry.echo.mix = 0;
+  const Case cases[] = {{"game music", zubly::gameMusic()},
+                        {"wrapping", wrapping},
+                        {"long echo", longEcho},
+                        {"dry", dry},
+                        {"empty", oneBar()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<std::vector<int16_t>> streamed = engine::renderSongSamples(c.song);
+    ASSERT_TRUE(streamed);
+    EXPECT_EQ(*streamed, engine::toSamples(engine::renderSongBuffer(c.song), c.song.peak));
+    EXPECT_EQ(streamed->size(), engine::loopFrames(c.song) * 2);
+  }
+}
+
+TEST(Audio, StreamedSongStopsWhenAsked) {
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_FALSE(engine::renderSongSamples(zubly::gameMusic(), stop.get_token()));
 }

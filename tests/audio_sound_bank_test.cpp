@@ -25,20 +25,20 @@ struct AudioSoundBank : ::testing::Test {
 
 int peak(const engine::AudioClip& c) {
   int p = 0;
-  for (int16_t s : c.samples) p = std::max(p, std::abs(static_cast<int>(s)));
+  for (int16_t s : c.samples()) p = std::max(p, std::abs(static_cast<int>(s)));
   return p;
 }
 
 double rms(const engine::AudioClip& c) {
   double sum = 0;
-  for (int16_t s : c.samples) sum += double(s) * s;
-  return std::sqrt(sum / c.samples.size()) / 32767.0;
+  for (int16_t s : c.samples()) sum += double(s) * s;
+  return std::sqrt(sum / c.samples().size()) / 32767.0;
 }
 
 // Sample-to-sample step of one channel, between frames i and i + 1 (mod n).
 int stepAt(const engine::AudioClip& c, size_t i, int channel) {
-  size_t n = c.samples.size() / 2;
-  return std::abs(c.samples[((i + 1) % n) * 2 + channel] - c.samples[i * 2 + channel]);
+  size_t n = c.samples().size() / 2;
+  return std::abs(c.samples()[((i + 1) % n) * 2 + channel] - c.samples()[i * 2 + channel]);
 }
 
 struct Expected {
@@ -66,13 +66,13 @@ TEST_F(AudioSoundBank, EverySoundIsAudibleUnclippedAndOfItsLength) {
     EXPECT_EQ(clip->name, e.name);
     EXPECT_GE(clip->seconds(), e.minSeconds);
     EXPECT_LE(clip->seconds(), e.maxSeconds);
-    EXPECT_EQ(clip->samples.size() % 2, 0u);
+    EXPECT_EQ(clip->samples().size() % 2, 0u);
     EXPECT_GT(rms(*clip), 0.03);           // clearly audible (above -30 dBFS)
     EXPECT_LE(peak(*clip), 0.95 * 32767);  // headroom: nothing at full scale
     EXPECT_GE(peak(*clip), 0.3 * 32767);
     // Ends on silence, so stopping or finishing never clicks.
-    EXPECT_LE(std::abs(clip->samples.end()[-1]), 100);
-    EXPECT_LE(std::abs(clip->samples.end()[-2]), 100);
+    EXPECT_LE(std::abs(clip->samples().end()[-1]), 100);
+    EXPECT_LE(std::abs(clip->samples().end()[-2]), 100);
   }
 }
 
@@ -81,7 +81,7 @@ TEST_F(AudioSoundBank, TheListNamesEveryClipAndEachSoundsDifferent) {
   for (const char* name : zubly::kGameSounds) EXPECT_TRUE(clips().has(name)) << name;
   EXPECT_EQ(clips().size(), zubly::kGameSounds.size() + 1);  // and the music
   std::set<std::vector<int16_t>> distinct;
-  for (const char* name : zubly::kGameSounds) distinct.insert(clips().get(name)->samples);
+  for (const char* name : zubly::kGameSounds) distinct.insert(clips().get(name)->samples());
   EXPECT_EQ(distinct.size(), zubly::kGameSounds.size());
 }
 
@@ -94,7 +94,7 @@ TEST_F(AudioSoundBank, MusicIsACheerfulLengthAndTempo) {
   EXPECT_LE(song.bpm, 140);
   engine::ClipPtr music = clips().get(zubly::kMusic);
   ASSERT_NE(music, nullptr);
-  EXPECT_EQ(music->samples.size(), engine::loopFrames(song) * 2);
+  EXPECT_EQ(music->samples().size(), engine::loopFrames(song) * 2);
   EXPECT_GT(rms(*music), 0.03);
   EXPECT_LE(peak(*music), 0.95 * 32767);
 }
@@ -102,7 +102,7 @@ TEST_F(AudioSoundBank, MusicIsACheerfulLengthAndTempo) {
 TEST_F(AudioSoundBank, MusicLoopsWithoutAJump) {
   engine::ClipPtr music = clips().get(zubly::kMusic);
   ASSERT_NE(music, nullptr);
-  size_t frames = music->samples.size() / 2;
+  size_t frames = music->samples().size() / 2;
   for (int ch = 0; ch < 2; ++ch) {
     std::vector<int> steps;
     for (size_t i = 0; i + 1 < frames; ++i) steps.push_back(stepAt(*music, i, ch));

@@ -203,15 +203,15 @@ TEST(Audio, ClipIsNormalisedToItsPeakAndNeverWraps) {
   buf.left = {0.0f, 2.0f, -4.0f, 1.0f};
   buf.right = {0.5f, 0.0f, 0.0f, -1.0f};
   AudioClip clip = engine::toClip("x", buf, 0.5f);
-  ASSERT_EQ(clip.samples.size(), 8u);
-  EXPECT_EQ(clip.samples[4], -16384);  // the loudest sample lands on the peak
-  EXPECT_EQ(clip.samples[2], 8192);
-  EXPECT_EQ(clip.samples[1], 2048);
+  ASSERT_EQ(clip.samples().size(), 8u);
+  EXPECT_EQ(clip.samples()[4], -16384);  // the loudest sample lands on the peak
+  EXPECT_EQ(clip.samples()[2], 8192);
+  EXPECT_EQ(clip.samples()[1], 2048);
   EXPECT_DOUBLE_EQ(clip.seconds(), 4.0 / 44100);
   AudioClip silent = engine::toClip("s", engine::StereoBuffer(10), 0.9f);
-  EXPECT_TRUE(std::all_of(silent.samples.begin(), silent.samples.end(), [](int16_t v) { return v == 0; }));
+  EXPECT_TRUE(std::all_of(silent.samples().begin(), silent.samples().end(), [](int16_t v) { return v == 0; }));
   AudioClip full = engine::toClip("f", buf, 7.0f);  // a peak above full scale is held at full scale
-  EXPECT_EQ(*std::min_element(full.samples.begin(), full.samples.end()), -32767);
+  EXPECT_EQ(*std::min_element(full.samples().begin(), full.samples().end()), -32767);
 }
 
 TEST(Audio, SoundIsLayeredAtItsStartsAndRendersTheSameTwice) {
@@ -228,5 +228,5 @@ TEST(Audio, SoundIsLayeredAtItsStartsAndRendersTheSameTwice) {
   EXPECT_LT(quiet(mix.left, 0.11f, 0.29f), 1e-6f);  // the gap between the layers
   EXPECT_GT(quiet(mix.right, 0.3f, 0.35f), 0.1f);
   EXPECT_LT(quiet(mix.left, 0.3f, 0.4f), 1e-6f);  // panned hard right
-  EXPECT_EQ(engine::renderSound("a", def).samples, engine::renderSound("b", def).samples);
+  EXPECT_EQ(engine::renderSound("a", def).samples(), engine::renderSound("b", def).samples());
 }

@@ -12,6 +12,7 @@
 #include "app/controls.h"
 #include "app/data_folder_claim.h"
 #include "app/script_loading.h"
+#include "platform/audio/clip_prerenderer.h"
 #include "platform/audio/sdl_mixer_audio.h"
 #include "platform/automation/script_runner.h"
 #include "platform/frontend/sdl_frontend.h"
@@ -78,7 +79,11 @@ int runApp(int argc, const char* const* argv) {
   std::unique_ptr<engine::AudioBackend> audio;
   if (!opt.headless) audio = engine::openDeviceAudio();
   engine::Game game(engine::desktopServices(data.folder), seed, std::move(audio));
-  addGameSounds(game.clips());  // every sound is synthesised once, here
+  addGameSounds(game.clips());
+  // A device plays the samples: a worker synthesises them from now on, the
+  // music first, while the game starts. Silence needs only their lengths.
+  std::optional<engine::ClipPrerenderer> sounds;
+  if (game.audio().playsSamples()) sounds.emplace(renderAheadOrder(game.clips()));
   registerScenes(game);
 
   std::string scene = opt.scene.empty() ? firstScene() : opt.scene;

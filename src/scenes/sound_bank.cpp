@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/audio/song_stream.h"
 #include "platform/audio/synth.h"
 #include "scenes/sound_presets.h"
 
@@ -10,7 +11,7 @@ namespace zubly {
 namespace {
 
 void add(engine::ClipLibrary& clips, const char* name, const engine::SoundDef& def) {
-  clips.add(std::make_shared<const engine::AudioClip>(engine::renderSound(name, def)));
+  clips.add(engine::deferredSound(name, def));
 }
 
 }  // namespace
@@ -36,7 +37,13 @@ void addGameSounds(engine::ClipLibrary& clips) {
   add(clips, "kolo", presets::kolo());
   add(clips, "coin", presets::coin());
   add(clips, "spin", presets::spin());
-  clips.add(std::make_shared<const engine::AudioClip>(engine::renderSong(kMusic, gameMusic())));
+  clips.add(engine::deferredSong(kMusic, gameMusic()));
+}
+
+std::vector<engine::ClipPtr> renderAheadOrder(const engine::ClipLibrary& clips) {
+  std::vector<engine::ClipPtr> order{clips.get(kMusic)};
+  for (const char* name : kGameSounds) order.push_back(clips.get(name));
+  return order;
 }
 
 }  // namespace zubly

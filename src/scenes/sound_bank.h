@@ -23,6 +23,7 @@
 //   spin          one tick of the lucky wheel
 //   music         the looping menu and battle track (about 29 s)
 #include <array>
+#include <vector>
 
 #include "platform/audio/clip_library.h"
 #include "platform/audio/sequencer.h"
@@ -35,9 +36,13 @@ inline constexpr std::array<const char*, 24> kGameSounds = {
     "blast2",   "blast3",   "blast4",   "blast5",    "kick",      "kolo",         "coin",     "spin"};
 inline constexpr const char* kMusic = "music";
 
-// Renders every sound above (and the music) into the library.
+// Puts every sound above (and the music) into the library, each synthesised
+// on first use or ahead of it (ClipPrerenderer).
 void addGameSounds(engine::ClipLibrary& clips);
-// The music as sequenced notes (rendered by addGameSounds).
+// The order to make them ahead of use: the music (the menu starts it), then
+// the sounds as listed.
+std::vector<engine::ClipPtr> renderAheadOrder(const engine::ClipLibrary& clips);
+// The music as sequenced notes.
 engine::Song gameMusic();
 
 }  // namespace zubly

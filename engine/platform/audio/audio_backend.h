@@ -26,6 +26,9 @@ class AudioBackend {
   virtual void resumeAll() = 0;
   // Advances time by one logic frame (the silent backend counts it).
   virtual void update(double /*seconds*/) {}
+  // Whether the backend reads clips' samples (a device) or only their
+  // lengths (silence): clips need synthesising only for the first kind.
+  virtual bool playsSamples() const { return false; }
 };
 
 // No device: voices end after their clip's length in game time.

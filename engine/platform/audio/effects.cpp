@@ -24,31 +24,35 @@ float Crusher::process(float x) {
 
 float echoTail(const EchoDef& echo) {
   if (echo.mix <= 0) return 0;
-  float fb = std::clamp(echo.feedback, 0.0f, 0.95f);
+  float fb = echoFeedback(echo);
   int repeats = 1;
   for (float level = echo.mix; level > 0.003f && repeats < 40; level *= fb) ++repeats;
   return std::min(3.0f, repeats * echo.delay);
 }
 
-namespace {
+float echoFeedback(const EchoDef& echo) { return std::clamp(echo.feedback, 0.0f, 0.95f); }
 
-size_t delayFrames(const EchoDef& echo) {
-  return std::max<size_t>(1, static_cast<size_t>(std::lround(echo.delay * AudioClip::kSampleRate)));
+size_t echoDelayFrames(const EchoDef& echo, int channel) {
+  size_t d = std::max<size_t>(1, static_cast<size_t>(std::lround(echo.delay * AudioClip::kSampleRate)));
+  return channel == 0 ? d : d + d / 9;
 }
+
+int loopedEchoPasses(size_t frames, size_t delay, float feedback) {
+  if (feedback <= 0) return 1;
+  // Each pass loses fb^(frames/delay) of the error.
+  double perPass = std::max(1.0, static_cast<double>(frames) / static_cast<double>(delay));
+  int passes = 1 + static_cast<int>(std::ceil(std::log(1e-4) / std::log(feedback) / perPass));
+  return std::min(passes, 20);
+}
+
+namespace {
 
 // wet[n] = dry[n - d] + feedback * wet[n - d]; out = dry + mix * wet.
 void echoChannel(std::vector<float>& dry, size_t d, float fb, float mix, bool looped) {
   const size_t n = dry.size();
   if (n == 0) return;
   std::vector<float> wet(n, 0.0f);
-  // Looping: a few passes let repeats that wrap round settle to the level a
-  // forever-repeating track would have (each pass loses fb^(n/d) of error).
-  int passes = 1;
-  if (looped && fb > 0) {
-    double perPass = std::max(1.0, static_cast<double>(n) / static_cast<double>(d));
-    passes = 1 + static_cast<int>(std::ceil(std::log(1e-4) / std::log(fb) / perPass));
-    passes = std::min(passes, 20);
-  }
+  const int passes = looped ? loopedEchoPasses(n, d, fb) : 1;
   for (int p = 0; p < passes; ++p) {
     for (size_t i = 0; i < n; ++i) {
       if (!looped && i < d) continue;
@@ -61,11 +65,9 @@ void echoChannel(std::vector<float>& dry, size_t d, float fb, float mix, bool lo
 
 void echoBuffer(StereoBuffer& buffer, const EchoDef& echo, bool looped) {
   if (echo.mix <= 0) return;
-  float fb = std::clamp(echo.feedback, 0.0f, 0.95f);
-  size_t d = delayFrames(echo);
-  echoChannel(buffer.left, d, fb, echo.mix, looped);
-  // The right side repeats a little later for width.
-  echoChannel(buffer.right, d + d / 9, fb, echo.mix, looped);
+  const float fb = echoFeedback(echo);
+  echoChannel(buffer.left, echoDelayFrames(echo, 0), fb, echo.mix, looped);
+  echoChannel(buffer.right, echoDelayFrames(echo, 1), fb, echo.mix, looped);
 }
 
 }  // namespace

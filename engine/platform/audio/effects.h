@@ -31,6 +31,14 @@ struct EchoDef {
 
 // Seconds after the dry sound ends until the echoes fall below about -50 dB.
 float echoTail(const EchoDef& echo);
+// The feedback actually used (held below 1), and the frames between repeats
+// on each channel (0 left, 1 right: the right repeats a little later).
+float echoFeedback(const EchoDef& echo);
+size_t echoDelayFrames(const EchoDef& echo, int channel);
+// Passes over a looped buffer of `frames` that let the wrapped repeats
+// settle to the level of a forever-repeating track: the repeats of each
+// pass feed the next, and the last pass is the one heard.
+int loopedEchoPasses(size_t frames, size_t delay, float feedback);
 // Adds the echoes in place; the buffer must already hold room for the tail.
 void applyEcho(StereoBuffer& buffer, const EchoDef& echo);
 // Adds the echoes as if the buffer repeated forever: repeats that run past

@@ -19,6 +19,7 @@ struct Envelope {
   // Seconds until the level reaches 0 for a note held `gate` seconds.
   float length(float gate) const { return oneShot() ? attack + decay : gate + release; }
   bool oneShot() const { return sustain <= 0.0f; }
+  bool operator==(const Envelope&) const = default;
 
  private:
   float held(float t) const;

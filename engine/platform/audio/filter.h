@@ -12,6 +12,7 @@ struct FilterDef {
   float cutoff = 2000.0f;    // Hz at the note's start
   float cutoffEnd = 0.0f;    // Hz at the note's end; 0 keeps `cutoff`
   float resonance = 0.707f;  // Q: 0.707 is flat, higher rings at the cutoff
+  bool operator==(const FilterDef&) const = default;
 };
 
 class Filter {

@@ -14,7 +14,17 @@ constexpr uint16_t kFormat = AUDIO_S16SYS;
 
 bool openMixer(const SdlMixerOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(AudioClip::kSampleRate, kFormat, AudioClip::kChannels, options.chunkFrames) == 0) return true;
+  const char* name = SDL_GetCurrentAudioDriver();
+  const bool dummy = name && std::strcmp(name, "dummy") == 0;
+  // A driver that lists no output device at all (ALSA without a sound card)
+  // would only fail the open, slowly: leave it at once. (A driver that
+  // cannot list its devices answers -1 and is tried.)
+  if (!dummy && SDL_GetNumAudioDevices(0) == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  const int chunk = dummy ? options.dummyChunkFrames : options.chunkFrames;
+  if (Mix_OpenAudio(AudioClip::kSampleRate, kFormat, AudioClip::kChannels, chunk) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -23,7 +33,7 @@ bool openMixer(const SdlMixerOptions& options) {
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(const SdlMixerOptions& options, std::string* error) {
   if (!openMixer(options)) {
-    // No sound card (ALSA fails on headless machines): SDL's dummy driver
+    // No sound card (ALSA has none on headless machines): SDL's dummy driver
     // keeps real-time playback semantics with no output. Override priority,
     // because an SDL_AUDIODRIVER variable would otherwise win over the hint.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -67,8 +77,10 @@ Mix_Chunk* SdlMixerAudio::chunkFor(const ClipPtr& clip) {
   c.clip = clip;
   // The mixer only reads quick-loaded memory, so handing it the clip's
   // const samples is safe.
-  auto* bytes = reinterpret_cast<uint8_t*>(const_cast<int16_t*>(clip->samples.data()));
-  uint32_t length = static_cast<uint32_t>(clip->samples.size() * sizeof(int16_t));
+  // A clip not yet synthesised is made here (or its making waited for).
+  const std::vector<int16_t>& samples = clip->samples();
+  auto* bytes = reinterpret_cast<uint8_t*>(const_cast<int16_t*>(samples.data()));
+  uint32_t length = static_cast<uint32_t>(samples.size() * sizeof(int16_t));
   length -= length % (AudioClip::kChannels * sizeof(int16_t));  // whole frames only
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, kFormat, AudioClip::kChannels, AudioClip::kSampleRate, deviceFormat_, deviceChannels_,
@@ -117,7 +129,7 @@ int SdlMixerAudio::channelOf(VoiceId voice) const {
 
 VoiceId SdlMixerAudio::play(const ClipPtr& clip, bool loop, VoiceId previous) {
   stop(previous);
-  if (!clip || clip->samples.empty()) return 0;
+  if (!clip || clip->frames() == 0) return 0;
   Mix_Chunk* chunk = chunkFor(clip);
   if (!chunk) return 0;
   int channel = startChannel(chunk, loop);

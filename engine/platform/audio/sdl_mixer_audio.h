@@ -18,6 +18,9 @@ struct SdlMixerOptions {
   int channels = 32;       // mixer channels allocated at start
   int maxChannels = 64;    // more are added when all are busy, up to this many
   int chunkFrames = 1024;  // device buffer in frames (latency vs. underruns)
+  // The same on SDL's dummy driver, where nothing is heard: small, so that
+  // closing the device (which waits out its buffers) is quick.
+  int dummyChunkFrames = 256;
 };
 
 class SdlMixerAudio : public AudioBackend {
@@ -39,6 +42,7 @@ class SdlMixerAudio : public AudioBackend {
   void resumeAll() override;
   // Forgets finished voices and frees chunks no longer used by anyone.
   void update(double seconds) override;
+  bool playsSamples() const override { return true; }
 
   // The audio driver in use ("dummy" after the fallback).
   const std::string& driver() const { return driver_; }

@@ -1,5 +1,7 @@
 #include "platform/audio/sequencer.h"
 
+#include "platform/audio/song_stream.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -67,20 +69,27 @@ ToneDef noteTone(const Track& track, const SeqNote& note, double stepSec) {
 
 }  // namespace
 
-StereoBuffer renderSongBuffer(const Song& song) {
+std::vector<PlacedNote> placeNotes(const Song& song) {
+  std::vector<PlacedNote> out;
   const size_t frames = loopFrames(song);
+  if (frames == 0) return out;
   const double stepSec = stepSeconds(song);
   const double framesPerStep = stepSec * AudioClip::kSampleRate;
+  for (const Track& track : song.tracks)
+    for (const SeqNote& note : track.notes)
+      out.push_back({noteTone(track, note, stepSec),
+                     static_cast<size_t>(std::llround(note.step * framesPerStep)) % frames, track.echoSend});
+  return out;
+}
+
+StereoBuffer renderSongBuffer(const Song& song) {
+  const size_t frames = loopFrames(song);
   StereoBuffer mix(frames), send(frames);
   if (frames == 0) return mix;
-  for (const Track& track : song.tracks) {
-    for (const SeqNote& note : track.notes) {
-      ToneDef tone = noteTone(track, note, stepSec);
-      std::vector<float> mono = renderTone(tone);
-      size_t at = static_cast<size_t>(std::llround(note.step * framesPerStep)) % frames;
-      mix.addMono(mono, at, tone.gain, tone.pan, true);
-      if (track.echoSend > 0) send.addMono(mono, at, tone.gain * track.echoSend, tone.pan, true);
-    }
+  for (const PlacedNote& note : placeNotes(song)) {
+    std::vector<float> mono = renderTone(note.tone);
+    mix.addMono(mono, note.at, note.tone.gain, note.tone.pan, true);
+    if (note.echoSend > 0) send.addMono(mono, note.at, note.tone.gain * note.echoSend, note.tone.pan, true);
   }
   if (song.echo.mix > 0) {
     StereoBuffer dry = send;
@@ -92,7 +101,7 @@ StereoBuffer renderSongBuffer(const Song& song) {
 }
 
 AudioClip renderSong(std::string name, const Song& song) {
-  return toClip(std::move(name), renderSongBuffer(song), song.peak);
+  return AudioClip(std::move(name), *renderSongSamples(song));
 }
 
 }  // namespace engine

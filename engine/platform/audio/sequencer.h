@@ -50,8 +50,23 @@ struct Song {
 
 double stepSeconds(const Song& song);
 size_t loopFrames(const Song& song);
-// The loop, exactly loopFrames long.
+
+// One note of the song as the mixer places it: its track's voice tuned and
+// timed for the note, the frame of the loop it starts on, and the share of
+// it fed to the echo.
+struct PlacedNote {
+  ToneDef tone;
+  size_t at = 0;
+  float echoSend = 0;
+};
+// Every note, track by track in the order written (the order they are mixed).
+std::vector<PlacedNote> placeNotes(const Song& song);
+
+// The loop, exactly loopFrames long, as one floating-point buffer.
 StereoBuffer renderSongBuffer(const Song& song);
+// The same loop as 16-bit stereo normalised to the song's peak, rendered a
+// block at a time (song_stream.h): the same samples as toClip of the buffer
+// above, without holding the whole song in floating point.
 AudioClip renderSong(std::string name, const Song& song);
 
 }  // namespace engine

@@ -6,12 +6,15 @@
 
 namespace engine {
 
+PanGains panGains(float gain, float pan) {
+  float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * std::numbers::pi_v<float>;
+  return {gain * std::cos(angle) * std::numbers::sqrt2_v<float>, gain * std::sin(angle) * std::numbers::sqrt2_v<float>};
+}
+
 void StereoBuffer::addMono(const std::vector<float>& mono, size_t at, float gain, float pan, bool wrap) {
   const size_t n = frames();
   if (n == 0) return;
-  float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * std::numbers::pi_v<float>;
-  float gl = gain * std::cos(angle) * std::numbers::sqrt2_v<float>;
-  float gr = gain * std::sin(angle) * std::numbers::sqrt2_v<float>;
+  const auto [gl, gr] = panGains(gain, pan);
   for (size_t i = 0; i < mono.size(); ++i) {
     size_t j = at + i;
     if (j >= n) {
@@ -48,20 +51,24 @@ void StereoBuffer::fadeOut(float seconds) {
   }
 }
 
-AudioClip toClip(std::string name, const StereoBuffer& buffer, float peak) {
-  AudioClip clip;
-  clip.name = std::move(name);
-  float loudest = buffer.peak();
-  float scale = loudest > 0 ? std::clamp(peak, 0.0f, 1.0f) / loudest : 0.0f;
-  clip.samples.resize(buffer.frames() * AudioClip::kChannels);
-  auto pcm = [scale](float v) {
-    return static_cast<int16_t>(std::clamp(std::lround(v * scale * 32767.0f), -32767L, 32767L));
-  };
+float peakScale(float loudest, float peak) { return loudest > 0 ? std::clamp(peak, 0.0f, 1.0f) / loudest : 0.0f; }
+
+int16_t toPcm(float sample, float scale) {
+  return static_cast<int16_t>(std::clamp(std::lround(sample * scale * 32767.0f), -32767L, 32767L));
+}
+
+std::vector<int16_t> toSamples(const StereoBuffer& buffer, float peak) {
+  const float scale = peakScale(buffer.peak(), peak);
+  std::vector<int16_t> samples(buffer.frames() * AudioClip::kChannels);
   for (size_t i = 0; i < buffer.frames(); ++i) {
-    clip.samples[2 * i] = pcm(buffer.left[i]);
-    clip.samples[2 * i + 1] = pcm(buffer.right[i]);
+    samples[2 * i] = toPcm(buffer.left[i], scale);
+    samples[2 * i + 1] = toPcm(buffer.right[i], scale);
   }
-  return clip;
+  return samples;
+}
+
+AudioClip toClip(std::string name, const StereoBuffer& buffer, float peak) {
+  return AudioClip(std::move(name), toSamples(buffer, peak));
 }
 
 }  // namespace engine

@@ -9,6 +9,13 @@
 
 namespace engine {
 
+// The two channels' gains of a mono signal at `gain`, panned -1 left … 1
+// right with equal power.
+struct PanGains {
+  float left, right;
+};
+PanGains panGains(float gain, float pan);
+
 struct StereoBuffer {
   std::vector<float> left, right;  // full scale is ±1
 
@@ -26,5 +33,10 @@ struct StereoBuffer {
 // Scales the buffer so its loudest sample reaches `peak` (0..1 of full scale)
 // and writes it as interleaved 16-bit stereo. A silent buffer stays silent.
 AudioClip toClip(std::string name, const StereoBuffer& buffer, float peak);
+std::vector<int16_t> toSamples(const StereoBuffer& buffer, float peak);
+// The two halves of that: the factor that brings `loudest` to `peak` (0 for
+// silence), and one scaled sample as 16 bits.
+float peakScale(float loudest, float peak);
+int16_t toPcm(float sample, float scale);
 
 }  // namespace engine

@@ -65,11 +65,15 @@ std::vector<float> renderTone(const ToneDef& tone) {
   return out;
 }
 
-StereoBuffer renderLayers(const SoundDef& sound) {
+size_t soundFrames(const SoundDef& sound) {
   float seconds = 0;
   for (const ToneDef& tone : sound.layers) seconds = std::max(seconds, tone.start + toneSeconds(tone));
   seconds += echoTail(sound.echo);
-  StereoBuffer mix(static_cast<size_t>(std::ceil(seconds * kRate)) + 1);
+  return static_cast<size_t>(std::ceil(seconds * kRate)) + 1;
+}
+
+StereoBuffer renderLayers(const SoundDef& sound) {
+  StereoBuffer mix(soundFrames(sound));
   for (const ToneDef& tone : sound.layers) {
     size_t at = static_cast<size_t>(std::lround(std::max(0.0f, tone.start) * kRate));
     mix.addMono(renderTone(tone), at, tone.gain, tone.pan);
@@ -78,10 +82,23 @@ StereoBuffer renderLayers(const SoundDef& sound) {
   return mix;
 }
 
-AudioClip renderSound(std::string name, const SoundDef& sound) {
+static std::vector<int16_t> renderSoundSamples(const SoundDef& sound) {
   StereoBuffer mix = renderLayers(sound);
   mix.fadeOut(0.004f);  // the last echo may be cut: end on silence, not a click
-  return toClip(std::move(name), mix, sound.peak);
+  return toSamples(mix, sound.peak);
+}
+
+AudioClip renderSound(std::string name, const SoundDef& sound) {
+  return AudioClip(std::move(name), renderSoundSamples(sound));
+}
+
+ClipPtr deferredSound(std::string name, SoundDef sound) {
+  const size_t frames = soundFrames(sound);
+  // A sound takes milliseconds: it is made whole once begun.
+  return std::make_shared<const AudioClip>(
+      std::move(name), frames, [sound = std::move(sound)](const std::stop_token&) -> std::optional<std::vector<int16_t>> {
+        return renderSoundSamples(sound);
+      });
 }
 
 }  // namespace engine

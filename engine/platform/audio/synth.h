@@ -34,6 +34,7 @@ struct ToneDef {
   float gain = 1.0f;   // linear level in the mix
   float pan = 0.0f;    // -1 left … 1 right
   uint32_t seed = 1;   // noise generator seed
+  bool operator==(const ToneDef&) const = default;
 };
 
 struct SoundDef {
@@ -47,8 +48,12 @@ float toneSeconds(const ToneDef& tone);
 // The tone alone, mono, from its own start (its `start`, `gain` and `pan`
 // are the mixer's business and are not applied here).
 std::vector<float> renderTone(const ToneDef& tone);
+// Frames of the rendered sound: the longest layer and the echo's tail.
+size_t soundFrames(const SoundDef& sound);
 // Every layer mixed and echoed, not yet normalised.
 StereoBuffer renderLayers(const SoundDef& sound);
 AudioClip renderSound(std::string name, const SoundDef& sound);
+// The same sound made on first use (its length is known at once).
+ClipPtr deferredSound(std::string name, SoundDef sound);
 
 }  // namespace engine
