@@ -40,6 +40,7 @@ TEST_P(HeroButton, PressLiftsBySixReleaseRestoresExactly) {
   EXPECT_FLOAT_EQ(b.position().x, 300.0f);
   EXPECT_EQ(b.position().z, 0.0f);
   EXPECT_TRUE(zubly::buttonHeld(b.ref(), rest));
+  game.frames(2);  // held through frames 1 (no physics step) and 2 (one)
 
   game.pointerUp(1);
   EXPECT_EQ(b.position().y, rest);
@@ -63,10 +64,57 @@ TEST(Hero, ButtonHeldByTwoFingersRestsAfterBoth) {
   game.pointerDown(1, b);
   game.pointerDown(2, b);
   EXPECT_FLOAT_EQ(b.position().y, rest + 12.0f);
+  game.frames(2);
   game.pointerUp(1);
   EXPECT_TRUE(zubly::buttonHeld(b.ref(), rest));
   game.pointerUp(2);
   EXPECT_EQ(b.position().y, rest);
+}
+
+// Counts the frames and physics steps in which it sees a button held.
+struct HeldReader : engine::Behaviour {
+  engine::ObjectRef button;
+  float rest = 0;
+  int frames = 0, steps = 0;
+  void onFrame() override { frames += zubly::buttonHeld(button, rest); }
+  void onPhysicsStep() override { steps += zubly::buttonHeld(button, rest); }
+};
+
+// A tap shorter than a frame (both the press and the release between two
+// frames) still holds the button up for one whole frame and one physics
+// step: after a frame with no physics step (frames 1, 7, 13, ...) it waits
+// for the next frame. It drops at the start of the frame after.
+TEST(Hero, ATapShorterThanAFrameIsHeldForAFrameAndAStep) {
+  struct Case {
+    int frame;  // the frame the tap comes before
+    int framesSeen, stepsSeen;
+  };
+  for (Case c : {Case{0, 1, 1}, Case{1, 2, 1}, Case{2, 1, 1}, Case{7, 2, 1}}) {
+    SCOPED_TRACE(c.frame);
+    engine::Game game;
+    engine::Object& b = game.create("jumpbtn");
+    b.setPosition({300, -270.3f, 0});
+    b.add<zubly::btnposition>();
+    auto& reader = game.create("reader").add<HeldReader>();
+    reader.button = b.ref();
+    reader.rest = b.position().y;
+    game.frames(c.frame);
+    game.pointerDown(1, b);
+    game.pointerUp(1);
+    game.frames(c.framesSeen + 2);
+    EXPECT_EQ(reader.frames, c.framesSeen);
+    EXPECT_EQ(reader.steps, c.stepsSeen);
+    EXPECT_EQ(b.position().y, reader.rest);
+    // A second finger's quick tap while another holds changes nothing.
+    game.pointerDown(1, b);
+    game.frames(2);
+    game.pointerDown(2, b);
+    game.pointerUp(2);
+    game.frames(3);
+    EXPECT_FLOAT_EQ(b.position().y, reader.rest + 6.0f);
+    game.pointerUp(1);
+    EXPECT_EQ(b.position().y, reader.rest);
+  }
 }
 
 // A release with no press before it has nothing to undo.

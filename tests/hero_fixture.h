@@ -77,6 +77,11 @@ class Arena {
   engine::Object& button(Button b) { return *buttons[b].get(); }
   void press(Button b) { game.pointerDown(b, button(b)); }
   void release(Button b) { game.pointerUp(b); }
+  // The button lifted and put back the way a press shows it, without the
+  // button's own behaviour: for tests that count physics steps one at a time
+  // with no frames between (a real press lasts at least a frame and a step).
+  void lift(Button b) { shift(b, zubly::btnposition::kLift); }
+  void drop(Button b) { shift(b, -zubly::btnposition::kLift); }
 
   // Touching things -----------------------------------------------------------
   // A static box with `tag` and `name` just touching the hero's right side.
@@ -115,6 +120,13 @@ class Arena {
     return out;
   }
 
+ private:
+  void shift(Button b, float dy) {
+    engine::Vec3 p = button(b).position();
+    button(b).setPosition({p.x, p.y + dy, p.z});
+  }
+
+ public:
   RecordingAudio* audio = nullptr;  // owned by the game
   std::shared_ptr<TempFolder> folder;
   engine::Game game;

@@ -97,15 +97,15 @@ TEST(Hero, SecondPressInAirRejumpsOnlyBeforeRestart) {
   for (bool late : {false, true}) {
     Arena arena;
     arena.activate();
-    arena.press(kJump);
+    arena.lift(kJump);
     arena.step();
     arena.step();  // two ground jumps; the counter is 1 now
-    arena.release(kJump);
+    arena.drop(kJump);
     ASSERT_EQ(arena.h().jumpCounter(), 1);
     arena.frames(late ? 22 : 6);  // 0.1 s or 0.37 s after the jumps
     ASSERT_FALSE(arena.h().gr);
     const float vyBefore = arena.body().velocity().y;
-    arena.press(kJump);
+    arena.lift(kJump);
     arena.step();
     if (late) {
       EXPECT_EQ(arena.h().jumpCounter(), 0);
@@ -191,3 +191,23 @@ TEST(Hero, ADirectionHeldBeforeStartUpReadsTheRightWayRound) {
   arena.frames(3);
   EXPECT_EQ(arena.body().velocity().x, 0.0f);
 }
+
+namespace {
+
+// A tap of jump shorter than a frame jumps, also when the next frame is one
+// of those with no physics step (frames 1, 7, 13, ...).
+TEST(Hero, AQuickTapOfJumpJumps) {
+  for (int zeroStepFrame : {0, 1}) {
+    SCOPED_TRACE(zeroStepFrame);
+    herotest::Arena arena;
+    arena.activate();
+    while ((arena.game.frameCount() % 6 == 1) != (zeroStepFrame == 1)) arena.frame();
+    const float y0 = arena.heroObject().position().y;
+    arena.press(herotest::kJump);
+    arena.release(herotest::kJump);
+    arena.frames(10);
+    EXPECT_GT(arena.heroObject().position().y, y0 + 0.5f);
+  }
+}
+
+}  // namespace

@@ -17,10 +17,10 @@ float apexAfterPress(int steps) {
   Arena arena;
   arena.activate();
   const float start = feetY(arena);
-  arena.press(kJump);
+  arena.lift(kJump);
   float top = start;
   for (int i = 0; i < 200; ++i) {
-    if (i == steps) arena.release(kJump);
+    if (i == steps) arena.drop(kJump);
     arena.step();
     top = std::max(top, feetY(arena));
     if (i > steps && arena.body().velocity().y < 0) break;

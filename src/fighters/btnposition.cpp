@@ -6,13 +6,43 @@ namespace zubly {
 
 void btnposition::onPointerDown() {
   engine::Object& o = object();
-  if (presses_++ == 0) restLocalY_ = o.localPosition().y;
+  if (presses_++ == 0) {
+    restLocalY_ = o.localPosition().y;
+    framesHeld_ = stepsHeld_ = 0;
+  }
   engine::Vec3 p = o.position();
   o.setPosition({p.x, p.y + kLift, 0});
 }
 
 void btnposition::onPointerUp() {
-  if (presses_ == 0) return;  // no press to undo
+  if (presses_ == heldBack_) return;  // no press left to undo
+  if (seen())
+    lower();
+  else
+    ++heldBack_;
+}
+
+void btnposition::onFrame() {
+  if (presses_ == 0) return;
+  ++framesHeld_;
+  // Let go at the start of the next frame, once every reader of this one has
+  // seen the button up.
+  if (heldBack_ > 0 && seen() && !letGoScheduled_) {
+    letGoScheduled_ = true;
+    schedule(&btnposition::letGo, 0);
+  }
+}
+
+void btnposition::onPhysicsStep() {
+  if (presses_ > 0) ++stepsHeld_;
+}
+
+void btnposition::letGo() {
+  letGoScheduled_ = false;
+  for (; heldBack_ > 0; --heldBack_) lower();
+}
+
+void btnposition::lower() {
   engine::Object& o = object();
   engine::Vec3 p = o.position();
   o.setPosition({p.x, p.y - kLift, 0});
