@@ -5,6 +5,7 @@
 #include "platform/render/canvas_drawer.h"
 #include "platform/render/text_renderer.h"
 #include "platform/render/widget_drawer.h"
+#include "platform/ui/edge_pointer.h"
 #include "platform/ui/widgets.h"
 #include "render_test_support.h"
 
@@ -216,4 +217,50 @@ TEST(RenderCaret, BlinksHalfASecondOnHalfOff) {
   };
   for (Case c : {Case{0, true}, {0.49, true}, {0.5, false}, {0.99, false}, {1.0, true}, {-1, true}})
     EXPECT_EQ(engine::WidgetDrawer::caretVisible(c.time), c.on) << c.time;
+}
+
+// Where an edge pointer goes: nowhere while its target is in view; on the
+// line from the screen's centre to the target, `inset` in from the edge
+// it meets, pointing at the target.
+TEST(EdgePlacement, OnTheEdgeTowardsATargetOutOfView) {
+  const Vec2 canvas{1280, 720};  // a view of half-height 5: 72 canvas units a metre
+  struct Case {
+    Vec2 target;
+    bool shown;
+    Vec2 at;
+    float angle;
+  };
+  for (Case c : {Case{{8, 4}, false, {}, 0},                       // inside (576, 288)
+                 Case{{9, 0}, true, {580, 0}, 0},                  // right: 640 - 60
+                 Case{{-20, 0}, true, {-580, 0}, 180},             // left
+                 Case{{0, -6}, true, {0, -300}, -90},              // below: 360 - 60
+                 Case{{20, 10}, true, {580, 290}, 26.565052f}}) {  // up and right: the right edge first
+    SCOPED_TRACE(c.target.x);
+    auto place = engine::edgePlacement(c.target + Vec2{3, 1}, {3, 1}, 5, canvas, 60);
+    ASSERT_EQ(place.has_value(), c.shown);
+    if (!place) continue;
+    EXPECT_NEAR(place->at.x, c.at.x, 1e-3);
+    EXPECT_NEAR(place->at.y, c.at.y, 1e-3);
+    EXPECT_NEAR(place->angle, c.angle, 1e-3);
+  }
+}
+
+// Drawn at that place, turned, and only while its target is off screen.
+TEST_F(RenderCanvas, EdgePointerDrawsAtTheEdgeOnlyWhileItsTargetIsOutOfView) {
+  addCamera(game);
+  engine::Object& far = game.create("far");
+  far.setPosition({20, 0, 0});
+  engine::Object& arrow = uiSprite("red_square.svg", {40, 40}, {-200, -100});  // its own place is not used
+  arrow.add<engine::EdgePointer>(far.ref(), 60);
+  target.draw(game);
+  // Right edge, half way down: canvas (580, 0) is pixel (610, 180).
+  EXPECT_TRUE(near(target.pixel(610, 180), kRed)) << target.pixel(610, 180);
+  EXPECT_TRUE(near(target.pixel(220, 230), background()));  // not at its own place
+  far.setPosition({2, 0, 0});                               // in view
+  target.draw(game);
+  EXPECT_TRUE(near(target.pixel(610, 180), background()));
+  far.setPosition({20, 0, 0});
+  far.setActive(false);  // a hidden target has no pointer
+  target.draw(game);
+  EXPECT_TRUE(near(target.pixel(610, 180), background()));
 }

@@ -9,6 +9,7 @@
 #include "scenes/prefabs/battle_intro.h"
 #include "scenes/prefabs/bot_prefab.h"
 #include "scenes/prefabs/camera_prefab.h"
+#include "scenes/prefabs/health_display.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/vocabulary.h"
 
@@ -83,7 +84,9 @@ BuiltBots buildBots(MapContext& c) {
     def.hero = c.hero;
     def.portal = portal("portal");
     def.portal2 = portal("portal2");
-    built[def.name] = buildBot(c.game, def).object->ref();
+    engine::ObjectRef bot = buildBot(c.game, def).object->ref();
+    buildBotHealth(c.game, bot, def.color);
+    built[def.name] = bot;
   }
   return built;
 }
@@ -112,6 +115,7 @@ void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::s
   c.camera = buildBattleCamera(game, backdrop.c_str()).object->ref();
   buildReadyBoard(game);
   buildObjects(c);
+  if (engine::Object* health = c.hud.health.get()) showHeroHealth(*health, c.hero);
   wireCamera(c, buildBots(c));
 }
 

@@ -8,7 +8,9 @@
 #include "platform/render/sprite_drawer.h"
 #include "platform/render/text_box.h"
 #include "platform/render/widget_drawer.h"
+#include "platform/render/world_drawer.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/edge_pointer.h"
 #include "platform/ui/widgets.h"
 
 namespace engine {
@@ -58,12 +60,32 @@ void CanvasDrawer::draw(Game& game, const Canvas& canvas) {
   collect(game, items_);
   openLists_.clear();
   double time = game.time();
-  for (const Item& item : items_) drawObject(*item.object, canvas, time);
+  for (const Item& item : items_) drawObject(game, *item.object, canvas, time);
   for (Object* o : openLists_)
     widgets_.dropdownList(*o->get<Dropdown>(), pixelRect(canvas, *o), o->get<TextLabel>(), canvas.scale());
 }
 
-void CanvasDrawer::drawObject(Object& o, const Canvas& canvas, double time) {
+// An edge pointer takes its place from its target, through the world's camera.
+void CanvasDrawer::drawEdgePointer(const Game& game, Object& o, const Canvas& canvas, double time) {
+  const EdgePointer& pointer = *o.get<EdgePointer>();
+  const Sprite* sprite = o.get<Sprite>();
+  const Object* target = pointer.target.get();
+  const Object* camera = WorldDrawer::findCamera(game);
+  if (!sprite || !target || target->removed() || !target->shown() || !camera) return;
+  std::optional<EdgePlacement> place = edgePlacement(target->position().xy(), camera->position().xy(),
+                                                     camera->get<Camera>()->viewSize, {canvas.width(), canvas.height()},
+                                                     pointer.inset);
+  if (!place) return;
+  Vec2 c = canvas.toPixels(place->at);
+  Vec2 size = o.get<UiRect>()->size * canvas.scale();
+  sprites_.draw(*sprite, o, {{c.x - size.x / 2, c.y - size.y / 2, size.x, size.y}, place->angle, false, 1}, time);
+}
+
+void CanvasDrawer::drawObject(const Game& game, Object& o, const Canvas& canvas, double time) {
+  if (o.get<EdgePointer>()) {
+    drawEdgePointer(game, o, canvas, time);
+    return;
+  }
   SDL_FRect box = pixelRect(canvas, o);
   float scale = canvas.scale();
   const Sprite* sprite = o.get<Sprite>();

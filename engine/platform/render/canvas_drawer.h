@@ -4,7 +4,8 @@
 // layer on it and its parents, so a panel's contents stay above what the
 // panel covers. Each object shows its Sprite (sized to its UiRect, darker
 // and slightly smaller while its Button is pressed), its widget look and its
-// TextLabel. Open drop-down lists are drawn last, over everything.
+// TextLabel. An EdgePointer is drawn at its own place, from its target.
+// Open drop-down lists are drawn last, over everything.
 #include <SDL.h>
 
 #include <cstddef>
@@ -40,7 +41,8 @@ class CanvasDrawer {
     size_t order;
   };
   static void collect(const Game& game, std::vector<Item>& items);
-  void drawObject(Object& o, const Canvas& canvas, double time);
+  void drawObject(const Game& game, Object& o, const Canvas& canvas, double time);
+  void drawEdgePointer(const Game& game, Object& o, const Canvas& canvas, double time);
 
   SDL_Renderer* sdl_;
   SpriteDrawer& sprites_;

@@ -6,6 +6,7 @@
 #include "platform/game.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/widgets.h"
+#include "scenes/prefabs/health_display.h"
 #include "scenes/prefabs/ui_kit.h"
 #include "ui/backmenu.h"
 #include "ui/cancelbtn.h"
@@ -120,6 +121,7 @@ BattleHud buildBattleHud(engine::Game& game) {
                                      Place{{-110, 230}, {70, 70}, Anchor::BottomRight, kHudLayer});
   reload.setActive(false);
   hud.reloadgun = reload.ref();
+  hud.health = buildHeroHealth(game).ref();
   abortQuestion(game, hud);
   hud.win = resultPanel(game, "win", "pobelatext", "textwin", "morecointrue", hud, true).ref();
   hud.gameover = resultPanel(game, "gameover", "proigrtext", "textfalse", "morecoinfalse", hud, false).ref();

@@ -1,7 +1,8 @@
 #pragma once
-// The battle's screen: the four control buttons, the reload indicator, the
-// abort button (a `twobtngo`) with its question over a veil, and the win and
-// loss panels whose captions and coins the battle camera fills in.
+// The battle's screen: the four control buttons, the hero's health, the
+// reload indicator, the abort button (a `twobtngo`) with its question over a
+// veil, and the win and loss panels whose captions and coins the battle
+// camera fills in.
 #include "platform/object_ref.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ struct BattleHud {
   engine::ObjectRef textwin, textfalse, pobelatext, proigrtext;
   engine::ObjectRef morecointrue, morecoinfalse;
   engine::ObjectRef canceltext;
+  engine::ObjectRef health;                      // the hero's health, top left
   engine::ObjectRef abort, abortQuestion, veil;  // the abort button, its question and the veil behind it
 };
 
