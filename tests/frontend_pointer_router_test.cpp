@@ -218,3 +218,51 @@ TEST(Frontend, APanelsButtonTakesTheTouchItIsDrawnOnTopFor) {
   EXPECT_EQ(engine::PointerRouter::hitTest(g, canvas, {0, 0}), &inner);
   EXPECT_NE(engine::PointerRouter::hitTest(g, canvas, {0, 0}), &below.object());
 }
+
+// A screen narrower than 4:3 keeps the 4:3 layout (960 × 720 units) in a
+// band across its middle: a portrait 720 × 1280 window draws the game in
+// pixels 370 to 910, a bottom-left button sits at the band's corner and a
+// touch there presses it; a touch on a bar hits nothing.
+TEST(Frontend, ANarrowScreenKeepsTheLandscapeLayoutInABand) {
+  struct Case {
+    int w, h;
+    engine::PixelRect view;
+  };
+  for (Case c : {Case{1280, 720, {0, 0, 1280, 720}}, Case{960, 720, {0, 0, 960, 720}},
+                 Case{720, 1280, {0, 370, 720, 540}}, Case{800, 900, {0, 150, 800, 600}}}) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    engine::Canvas canvas;
+    canvas.setScreen(c.w, c.h);
+    EXPECT_EQ(canvas.viewport(), c.view);
+    EXPECT_EQ(canvas.pixelsWide(), c.w);
+    EXPECT_NEAR(canvas.width(), std::max(960.0f, 720.0f * c.w / c.h), 0.01f);
+    const engine::Vec2 corner = canvas.toPixels(canvas.anchorPoint(engine::Anchor::BottomLeft));
+    EXPECT_NEAR(corner.x, c.view.x, 0.01f);
+    EXPECT_NEAR(corner.y, c.view.y + c.view.h, 0.01f);
+    const engine::Vec2 back = canvas.fromPixels(canvas.toPixels({-300, 200}));
+    EXPECT_NEAR(back.x, -300, 1e-3);
+    EXPECT_NEAR(back.y, 200, 1e-3);
+  }
+
+  InputRig rig;
+  rig.input.canvas().setScreen(720, 1280);
+  rig.input.setWindowSize(720, 1280);
+  engine::Object& left = uiObject(rig.game, "btnleft", {110, 110}, {150, 150});
+  left.get<engine::UiRect>()->anchor = engine::Anchor::BottomLeft;
+  auto& probe = left.add<PressProbe>();
+  auto finger = [&](Uint32 type, SDL_FingerID id, float px, float py) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = px / 720;
+    e.tfinger.y = py / 1280;
+    rig.send(e);
+  };
+  // The button's centre: 110 units in and up from the band's corner, at
+  // 0.75 pixels a unit.
+  finger(SDL_FINGERDOWN, 1, 110 * 0.75f, 910 - 110 * 0.75f);
+  EXPECT_TRUE(probe.held());
+  finger(SDL_FINGERUP, 1, 0, 0);
+  finger(SDL_FINGERDOWN, 2, 110 * 0.75f, 1200);  // on the bar below
+  EXPECT_EQ(probe.downs, 1);
+}

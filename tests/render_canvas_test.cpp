@@ -264,3 +264,25 @@ TEST_F(RenderCanvas, EdgePointerDrawsAtTheEdgeOnlyWhileItsTargetIsOutOfView) {
   target.draw(game);
   EXPECT_TRUE(near(target.pixel(610, 180), background()));
 }
+
+// On a portrait screen the game is drawn in the 4:3 band across its middle
+// and the bars above and below stay dark, whatever the art reaches into.
+TEST(RenderLetterbox, APortraitScreenDrawsTheGameInABandBetweenBars) {
+  Target portrait(360, 640);  // the band: pixels 185 to 455, 0.375 a unit
+  ASSERT_TRUE(portrait.ok()) << SDL_GetError();
+  engine::Game game;
+  game.log().setEcho(false);
+  addCamera(game);
+  addSprite(game, "blue_square.svg", {0, 0, 0}, {40, 40});  // far taller than the view
+  engine::Object& corner = game.create("corner");
+  corner.add<UiRect>(Vec2{100, 100}, Anchor::BottomLeft);
+  corner.setPosition({50, 50, 0});
+  corner.add<engine::Sprite>(fixture("red_square.svg"), Vec2{100, 100});
+  portrait.draw(game);
+  const Rgb bars{engine::Renderer::kBars.r, engine::Renderer::kBars.g, engine::Renderer::kBars.b};
+  EXPECT_TRUE(near(portrait.pixel(180, 100), bars, 2)) << portrait.pixel(180, 100);
+  EXPECT_TRUE(near(portrait.pixel(180, 560), bars, 2));
+  EXPECT_TRUE(near(portrait.pixel(180, 320), kBlue)) << portrait.pixel(180, 320);
+  // The bottom-left button at the band's corner: 50 units in, 50 up.
+  EXPECT_TRUE(near(portrait.pixel(19, 455 - 19), kRed)) << portrait.pixel(19, 436);
+}

@@ -33,14 +33,26 @@ void Renderer::draw(Game& game, const Canvas& canvas) {
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderClear(sdl_);
-  world_->draw(game, *sprites_, w, h);
-  // The UI is laid out over the pixels actually drawn, whatever size the
-  // caller last told the canvas.
+  // Laid out over the pixels actually drawn, whatever size the caller last
+  // told the canvas.
   Canvas screen = canvas;
   if (w > 0 && h > 0) screen.setScreen(w, h);
+  const PixelRect view = screen.viewport();
+  world_->draw(game, *sprites_, view);
   canvas_->draw(game, screen);
+  drawBars(view, w, h);
   textures_->endFrame();
   text_->endFrame();
+}
+
+// Covers what lies outside the game's band on a screen narrower than 4:3
+// (art that reaches past the band is cut off there).
+void Renderer::drawBars(const PixelRect& view, int w, int h) {
+  if (view.h >= h) return;
+  SDL_SetRenderDrawColor(sdl_, kBars.r, kBars.g, kBars.b, kBars.a);
+  const SDL_Rect above{0, 0, w, view.y}, below{0, view.y + view.h, w, h - view.y - view.h};
+  SDL_RenderFillRect(sdl_, &above);
+  SDL_RenderFillRect(sdl_, &below);
 }
 
 bool Renderer::screenshot(Game& game, const Canvas& canvas, const std::string& pngPath) {

@@ -23,6 +23,8 @@ class Renderer {
  public:
   // Behind everything where no art covers the view.
   static constexpr SDL_Color kBackground{24, 28, 40, 255};
+  // Above and below the game on a screen narrower than 4:3.
+  static constexpr SDL_Color kBars{8, 8, 12, 255};
 
   // `assetDir` holds art/ and fonts/. The SDL renderer stays owned by the caller.
   Renderer(SDL_Renderer* sdl, std::string assetDir);
@@ -38,6 +40,8 @@ class Renderer {
   TextRenderer& text() { return *text_; }
 
  private:
+  void drawBars(const PixelRect& view, int w, int h);
+
   SDL_Renderer* sdl_;
   std::string assetDir_;
   std::unique_ptr<TextureCache> textures_;

@@ -16,12 +16,14 @@ const Object* WorldDrawer::findCamera(const Game& game) {
   return nullptr;
 }
 
-void WorldDrawer::draw(Game& game, SpriteDrawer& sprites, int pixelsWide, int pixelsHigh) {
+void WorldDrawer::draw(Game& game, SpriteDrawer& sprites, const PixelRect& view) {
   const Object* camera = findCamera(game);
-  if (!camera || pixelsHigh <= 0) return;
+  if (!camera || view.h <= 0) return;
   float viewSize = camera->get<Camera>()->viewSize;
   if (!(viewSize > 0)) return;
-  float ppu = static_cast<float>(pixelsHigh) / (2 * viewSize);  // pixels per world unit
+  const float left = static_cast<float>(view.x), top = static_cast<float>(view.y);
+  const float pixelsWide = static_cast<float>(view.w), pixelsHigh = static_cast<float>(view.h);
+  float ppu = pixelsHigh / (2 * viewSize);  // pixels per world unit
   Vec2 eye = camera->position().xy();
 
   items_.clear();
@@ -39,10 +41,11 @@ void WorldDrawer::draw(Game& game, SpriteDrawer& sprites, int pixelsWide, int pi
     const Sprite& s = *item.object->get<Sprite>();
     Vec2 p = item.object->position().xy();
     float w = std::abs(s.size.x) * ppu, h = std::abs(s.size.y) * ppu;
-    float cx = pixelsWide / 2.0f + (p.x - eye.x) * ppu, cy = pixelsHigh / 2.0f - (p.y - eye.y) * ppu;
-    // Skip what cannot reach the screen whatever its rotation.
+    float cx = left + pixelsWide / 2.0f + (p.x - eye.x) * ppu, cy = top + pixelsHigh / 2.0f - (p.y - eye.y) * ppu;
+    // Skip what cannot reach the view whatever its rotation.
     float reach = std::sqrt(w * w + h * h) / 2;
-    if (cx + reach < 0 || cx - reach > pixelsWide || cy + reach < 0 || cy - reach > pixelsHigh) continue;
+    if (cx + reach < left || cx - reach > left + pixelsWide || cy + reach < top || cy - reach > top + pixelsHigh)
+      continue;
     SpritePlacement at{{cx - w / 2, cy - h / 2, w, h}, item.object->worldAngle(), item.object->mirroredX(), 1};
     sprites.draw(s, *item.object, at, time);
   }

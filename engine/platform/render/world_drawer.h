@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/ui/canvas.h"
+
 namespace engine {
 
 class Game;
@@ -16,8 +18,9 @@ class WorldDrawer {
   // The first shown object (in creation order) that carries a Camera.
   static const Object* findCamera(const Game& game);
 
-  // Draws into a target of `pixelsWide` × `pixelsHigh`; nothing without a camera.
-  void draw(Game& game, SpriteDrawer& sprites, int pixelsWide, int pixelsHigh);
+  // Draws into the pixels of `view` (the camera's view fills its height);
+  // nothing without a camera.
+  void draw(Game& game, SpriteDrawer& sprites, const PixelRect& view);
 
  private:
   struct Item {

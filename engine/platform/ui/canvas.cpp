@@ -1,5 +1,7 @@
 #include "platform/ui/canvas.h"
 
+#include <cmath>
+
 #include "platform/object.h"
 
 namespace engine {
@@ -42,8 +44,24 @@ Rect Canvas::rectOf(const Object& o) const {
   return {c.x, c.y, s.x, s.y};
 }
 
-Vec2 Canvas::toPixels(Vec2 c) const { return {(c.x + width() / 2) * scale(), (height() / 2 - c.y) * scale()}; }
+void Canvas::setScreen(int pixelsWide, int pixelsHigh) {
+  w_ = pixelsWide;
+  h_ = pixelsHigh;
+  view_ = {0, 0, w_, h_};
+  if (w_ > 0 && h_ > 0 && static_cast<float>(w_) < kNarrowestAspect * static_cast<float>(h_)) {
+    view_.h = static_cast<int>(std::lround(static_cast<float>(w_) / kNarrowestAspect));
+    view_.y = (h_ - view_.h) / 2;
+  }
+}
 
-Vec2 Canvas::fromPixels(Vec2 p) const { return {p.x / scale() - width() / 2, height() / 2 - p.y / scale()}; }
+Vec2 Canvas::toPixels(Vec2 c) const {
+  return {static_cast<float>(view_.x) + (c.x + width() / 2) * scale(),
+          static_cast<float>(view_.y) + (height() / 2 - c.y) * scale()};
+}
+
+Vec2 Canvas::fromPixels(Vec2 p) const {
+  return {(p.x - static_cast<float>(view_.x)) / scale() - width() / 2,
+          height() / 2 - (p.y - static_cast<float>(view_.y)) / scale()};
+}
 
 }  // namespace engine

@@ -3,6 +3,10 @@
 // canvas units. The canvas is 720 units high whatever the window (so one unit
 // is one pixel of a 1280×720 window) and as wide as the window's aspect gives
 // (960 at 4:3, 1680 at 21:9). The origin is the screen's centre, y up.
+// A screen narrower than 4:3 (a portrait window, a split screen) keeps the
+// 4:3 layout in a band across its middle, with bars above and below, so no
+// panel is cut off and the buttons never overlap; the world is drawn in the
+// same band.
 // A root UI object's position is measured from its anchor; a child's from
 // its parent, as for world objects.
 #include "platform/component.h"
@@ -28,6 +32,12 @@ class UiRect : public Component {
 // any of its parents, so a panel's contents never fall behind the panel.
 int uiLayer(const Object& o);
 
+// Pixels of the screen: top-left corner and size.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  friend bool operator==(PixelRect, PixelRect) = default;
+};
+
 struct Rect {
   float x, y, w, h;  // centre and size
   bool contains(Vec2 p) const { return p.x >= x - w / 2 && p.x <= x + w / 2 && p.y >= y - h / 2 && p.y <= y + h / 2; }
@@ -36,12 +46,17 @@ struct Rect {
 class Canvas {
  public:
   static constexpr float kReferenceHeight = 720.0f;
+  static constexpr float kNarrowestAspect = 4.0f / 3.0f;  // width / height
 
-  void setScreen(int pixelsWide, int pixelsHigh) { w_ = pixelsWide, h_ = pixelsHigh; }
+  void setScreen(int pixelsWide, int pixelsHigh);
+  // The whole screen.
   int pixelsWide() const { return w_; }
   int pixelsHigh() const { return h_; }
-  float scale() const { return static_cast<float>(h_) / kReferenceHeight; }  // pixels per unit
-  float width() const { return static_cast<float>(w_) / scale(); }
+  // The part of the screen the game draws in: all of it, or on a screen
+  // narrower than 4:3 a 4:3 band across its middle.
+  PixelRect viewport() const { return view_; }
+  float scale() const { return static_cast<float>(view_.h) / kReferenceHeight; }  // pixels per unit
+  float width() const { return static_cast<float>(view_.w) / scale(); }
   float height() const { return kReferenceHeight; }
 
   Vec2 anchorPoint(Anchor a) const;
@@ -54,6 +69,7 @@ class Canvas {
 
  private:
   int w_ = 1280, h_ = 720;
+  PixelRect view_{0, 0, 1280, 720};
 };
 
 }  // namespace engine
