@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "arena/camera.h"
 #include "platform/game.h"
@@ -24,12 +25,12 @@ struct CameraFixture : ::testing::Test {
   engine::Object *hero = nullptr, *bot = nullptr, *bot2 = nullptr, *win = nullptr, *gameover = nullptr;
   std::map<std::string, engine::Object*> labels;
 
-  void make(const char* language) {
+  void make(const char* language, uint64_t seed = 3) {
     fs::create_directories(dir);
     if (language) zubly::SaveFiles(dir.string()).replace(zubly::files::kLanguage, std::string(language));
     engine::Services s;
     s.dataFolder = std::make_shared<engine::FixedDataFolder>(dir.string());
-    game = std::make_unique<engine::Game>(s, 3);
+    game = std::make_unique<engine::Game>(s, seed);
     game->log().setEcho(false);
     hero = &fighter("hero", "hero", {1, 2, -1});
     bot = &fighter("bot", "bot", {5, 2, -1});
@@ -71,24 +72,45 @@ struct CameraFixture : ::testing::Test {
 
 }  // namespace
 
+using Words = std::set<std::string>;
+const Words kWinEn = {"Easy",   "You won",     "You're cool", "it was cool",
+                      "Wow...", "like a boss", "Avenger",     "Zubly loves you"};
+const Words kLoseEn = {"baaad...",       "Seriously?",       "They are cheaters", "Blood & Meat",
+                       "not Tony Stark", "Oops... you died", "Sorry, it happens", "It was difficult"};
+const Words kWinRu = {"Затащил", "Мститель",  "Красавчик",   "Стиляга",
+                      "В сухую", "Ты крутой", "Ооодаааа...", "Это победа"};
+const Words kLoseRu = {"Надрали зад", "упс, сорян",     "Потрачено", "Уделали",
+                       "Замочили",    "Хмм... бывает ", "Отомсти",   "Грохнули"};
+
+// Every caption follows the stored language, the win and loss captions
+// drawn from that language's eight; any other code leaves the scene's texts.
+// Over many battles each of the eight comes up.
 TEST_F(CameraFixture, CaptionsFollowTheStoredLanguage) {
   struct Case {
     const char* code;
     const char* abort;
     const char* doubleCoins;
+    const Words* win;  // null: the scene's text stays
+    const Words* lose;
   };
-  for (Case c : {Case{"en", "Abort a fight and accept defeat?", "double coins"},
-                 Case{"ru", "Прервать бой и принять поражение?", "удвоить монеты"},
-                 Case{"de", "scene text", "scene text"}, Case{nullptr, "scene text", "scene text"}}) {
+  for (Case c : {Case{"en", "Abort a fight and accept defeat?", "double coins", &kWinEn, &kLoseEn},
+                 Case{"ru", "Прервать бой и принять поражение?", "удвоить монеты", &kWinRu, &kLoseRu},
+                 Case{"de", "scene text", "scene text", nullptr, nullptr},
+                 Case{nullptr, "scene text", "scene text", nullptr, nullptr}}) {
     SCOPED_TRACE(c.code ? c.code : "no file");
-    fs::remove_all(dir);
-    make(c.code);
-    EXPECT_EQ(text("canceltext"), c.abort);
-    EXPECT_EQ(text("morecointrue"), c.doubleCoins);
-    EXPECT_EQ(text("morecoinfalse"), c.doubleCoins);
-    if (c.code && std::string(c.code) == "en") {
-      EXPECT_TRUE(game->log().contains("battle language: en"));
+    Words wins, losses;
+    for (uint64_t seed = 1; seed <= (c.win ? 40u : 1u); ++seed) {
+      fs::remove_all(dir);
+      make(c.code, seed);
+      EXPECT_EQ(text("canceltext"), c.abort);
+      EXPECT_EQ(text("morecointrue"), c.doubleCoins);
+      EXPECT_EQ(text("morecoinfalse"), c.doubleCoins);
+      wins.insert(text("pobelatext"));
+      losses.insert(text("proigrtext"));
+      EXPECT_EQ(game->log().contains(std::string("battle language: ") + (c.code ? c.code : "")), true);
     }
+    EXPECT_EQ(wins, c.win ? *c.win : Words{"scene text"});
+    EXPECT_EQ(losses, c.lose ? *c.lose : Words{"scene text"});
   }
 }
 

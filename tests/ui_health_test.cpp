@@ -9,21 +9,12 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/edge_pointer.h"
 #include "platform/ui/widgets.h"
-#include "scenes/prefabs/shot_prefabs.h"
 #include "support/real_battle.h"
 
 namespace {
 
 using zubly::test::RealBattle;
 using zubly::test::RealBattleDef;
-
-// A side's gun-1 shot made just beside a fighter: it touches it in the
-// next physics step.
-void shoot(RealBattle& battle, zubly::Side side, engine::Object& fighter) {
-  zubly::GunTemplates gun = zubly::gunTemplates(*battle.game, side, 1);
-  engine::Vec3 p = fighter.position();
-  battle.game->instantiate(gun.bulletLeft, {p.x + 0.3f, p.y, -1.2f});
-}
 
 float width(engine::Object* o) {
   return o->get<engine::UiRect>() ? o->get<engine::UiRect>()->size.x : o->get<engine::Sprite>()->size.x;
@@ -38,7 +29,7 @@ TEST(HealthDisplay, TheHerosHealthInTheHud) {
   EXPECT_EQ(number->get<engine::TextLabel>()->text, "180");
   const float full = width(fill);
 
-  shoot(battle, zubly::Side::Bot, battle.heroObject());  // "bullet": 9
+  battle.shoot(false, 1, battle.heroObject());  // "bullet": 9
   battle.frames(3);
   ASSERT_EQ(battle.hero().health(), 171);
   EXPECT_EQ(number->get<engine::TextLabel>()->text, "171");
@@ -47,7 +38,7 @@ TEST(HealthDisplay, TheHerosHealthInTheHud) {
   EXPECT_NEAR(fill->localPosition().x - width(fill) / 2, -full / 2, 1e-3);
 
   for (int i = 0; i < 20 && !battle.hero().isDead(); ++i) {
-    shoot(battle, zubly::Side::Bot, battle.heroObject());
+    battle.shoot(false, 1, battle.heroObject());
     battle.frames(8);
   }
   ASSERT_TRUE(battle.hero().isDead());
@@ -70,7 +61,7 @@ TEST(HealthDisplay, ABarOverEachBotAndAnArrowWhileItIsOutOfView) {
   EXPECT_NEAR(bar->position().y, bot.position().y + 0.8f, 0.05f);  // the bot moved a little this frame
   const float full = width(fill);
 
-  shoot(battle, zubly::Side::Hero, bot);  // "bulletforenemy": 9
+  battle.shoot(true, 1, bot);  // "bulletforenemy": 9
   battle.frames(3);
   ASSERT_EQ(battle.bot().health(), 208);
   EXPECT_NEAR(width(fill), full * 208 / 217, 1e-4);
@@ -89,7 +80,7 @@ TEST(HealthDisplay, ABarOverEachBotAndAnArrowWhileItIsOutOfView) {
 
   // A dead bot shows neither.
   for (int i = 0; i < 30 && !battle.bot().isDead(); ++i) {
-    shoot(battle, zubly::Side::Hero, battle.botObject());
+    battle.shoot(true, 1, battle.botObject());
     battle.frames(8);
   }
   ASSERT_TRUE(battle.bot().isDead());

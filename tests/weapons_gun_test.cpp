@@ -139,7 +139,11 @@ TEST(Guns, HoldingFireShootsAtOnceThenOncePerIntervalWithTheReloadIndicator) {
   }
 }
 
-TEST(Guns, StraightShotsAreRemovedByTheGunAndShellsLiveOn) {
+// A straight shot lives exactly its time: made in frame 1 (1/60 s), it takes
+// part in every frame before 1/60 s + its life and is gone in the first frame
+// that reaches it (gun 1: 0.36 s, 22 frames; gun 5: 0.25 s, 15 frames).
+// Shells are left to end themselves.
+TEST(Guns, StraightShotsAreRemovedByTheGunAfterTheirTimeAndShellsLiveOn) {
   for (const GunCase& c : gunCases()) {
     SCOPED_TRACE(c.name);
     GunRig rig;
@@ -149,8 +153,15 @@ TEST(Guns, StraightShotsAreRemovedByTheGunAndShellsLiveOn) {
     rig.game.frame();
     rig.release();
     engine::ObjectRef shot = rig.find("shotLeft(Clone)")->ref();
-    rig.game.frames(framesFor(2.0));
-    EXPECT_EQ(static_cast<bool>(shot), c.shotLife == 0);
+    if (c.shotLife == 0) {
+      rig.game.frames(framesFor(2.0));
+      EXPECT_TRUE(shot);
+      continue;
+    }
+    rig.game.frames(framesFor(c.shotLife) - 1);
+    EXPECT_TRUE(shot) << "frame " << rig.game.frameCount();
+    rig.game.frame();
+    EXPECT_FALSE(shot) << "frame " << rig.game.frameCount();
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"
 #include "platform/physics/body.h"
@@ -186,24 +189,52 @@ TEST(Fragments, TheSoundingFragmentPlaysOneOfItsFiveClips) {
   EXPECT_EQ(heard.size(), 5u);
 }
 
-TEST(BotBlade, SpinsAtRandomTurns30PerStepAndStops) {
+// Runs a hook in every physics step (added around the blade, it reads the
+// blade's state just before and just after the blade's own step).
+struct StepProbe : engine::Behaviour {
+  std::function<void()> hook;
+  void onPhysicsStep() override { hook(); }
+};
+
+// An idle blade starts with a 1-in-29 chance a physics step, turns 30° in
+// every step of its spin, and stops 0.5 to 3 s after the spin began: one
+// stop per spin, drawn anew each time. Over a few hundred spins each spin
+// turns for 25 to 150 steps (50 a second; one more or less where the stop
+// falls on a frame) and the lengths spread over that whole window.
+TEST(BotBlade, EachSpinStopsOnceBetweenHalfASecondAndThreeSeconds) {
   ShellRig rig;
   engine::Object& o = rig.game.create("gun7");
   o.add<engine::AudioSource>();
+  auto& before = o.add<StepProbe>();
   auto& blade = o.add<zubly::botgun7>();
+  auto& after = o.add<StepProbe>();
   blade.boom1 = makeClip("blade");
-  int spinSteps = 0, starts = 0;
-  bool was = false;
-  for (int f = 0; f < 1200; ++f) {
-    float before = o.rotation().z;
-    rig.game.frame();
-    if (o.rotation().z != before) spinSteps++;
-    if (blade.spinning() && !was) starts++;
-    was = blade.spinning();
-  }
-  EXPECT_GT(starts, 2);
-  EXPECT_GT(spinSteps, 0);
-  EXPECT_EQ(std::fmod(o.rotation().z, 30.0f), 0.0f);
+  std::vector<int> spins;  // steps each spin turned
+  bool spinningBefore = false;
+  float angle = 0;
+  int turnsOutsideSpins = 0;
+  before.hook = [&] {
+    spinningBefore = blade.spinning();
+    angle = o.rotation().z;
+  };
+  after.hook = [&] {
+    const bool turned = o.rotation().z == angle + 30.0f;
+    if (!blade.spinning()) {
+      turnsOutsideSpins += turned;
+      return;
+    }
+    if (!spinningBefore) spins.push_back(0);  // a spin begins in this step
+    spins.back() += turned;
+  };
+  rig.game.frames(36000);
+  ASSERT_GT(spins.size(), 200u);
+  if (blade.spinning()) spins.pop_back();  // still running at the end
+  const auto [shortest, longest] = std::minmax_element(spins.begin(), spins.end());
+  EXPECT_GE(*shortest, 24);
+  EXPECT_LE(*longest, 151);
+  EXPECT_LT(*shortest, 30);
+  EXPECT_GT(*longest, 140);
+  EXPECT_EQ(turnsOutsideSpins, 0);
   EXPECT_FALSE(rig.audio->played.empty());
 }
 

@@ -11,6 +11,7 @@
 #include "platform/physics/body.h"
 #include "platform/services/desktop_services.h"
 #include "scenes/map_scene.h"
+#include "scenes/prefabs/shot_prefabs.h"
 #include "scenes/sound_bank.h"
 #include "state/save_files.h"
 #include "support/clips.h"
@@ -131,6 +132,13 @@ void RealBattle::giveGun(engine::Object& fighter, int gun) {
                                       : gun == 5 ? &p.gun5
                                                  : &p.gun7;
   game->instantiate(*tpl, fighter.position());
+}
+
+void RealBattle::shoot(bool heroSide, int gun, engine::Object& fighter) {
+  GunTemplates t = gunTemplates(*game, heroSide ? Side::Hero : Side::Bot, gun);
+  const engine::Vec3 p = fighter.position();
+  engine::Object& shot = game->instantiate(t.bulletLeft, {p.x + 0.3f, p.y, -1.2f});
+  game->destroy(shot, 0.1);
 }
 
 bool RealBattle::awake(engine::Object& fighter) { return fighter.get<engine::Body>()->box2d()->IsAwake(); }

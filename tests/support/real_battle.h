@@ -67,6 +67,10 @@ class RealBattle {
   // Hands `fighter` gun 1, 3, 4, 5 or 7 as a portal does: that gun's pickup,
   // made by the first portal's own template, appears on the fighter.
   void giveGun(engine::Object& fighter, int gun);
+  // The shot of gun 1 or 5 of a side (true: the hero's) made just beside
+  // `fighter`, touching it in the next physics step; removed 0.1 s later, as
+  // its gun would, before it can fly on to anyone else.
+  void shoot(bool heroSide, int gun, engine::Object& fighter);
   // Whether the fighter's physics body is awake (false once Box2D has put
   // the resting body to sleep).
   static bool awake(engine::Object& fighter);
