@@ -2,10 +2,20 @@
 # Builds everything with warnings as errors and runs every test; builds the
 # engine on its own (its build sees no game code); then builds and runs the
 # tests again with AddressSanitizer and UndefinedBehaviorSanitizer.
-# ZUBLY_SKIP_SANITIZERS=1 skips the second pass (quicker local runs).
+# ZUBLY_SKIP_SANITIZERS=1 skips the second pass (quicker local runs);
+# ZUBLY_JOBS=N sets the number of parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# One compiler job per core, but no more than the free memory holds (a test
+# file's compile takes up to about 600 MB): a small machine, or one busy with
+# other builds, slows down instead of running out of memory.
 jobs="$(nproc)"
+if mem_kb="$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null)" && [ -n "$mem_kb" ]; then
+  by_memory=$((mem_kb / (600 * 1024)))
+  [ "$by_memory" -lt 1 ] && by_memory=1
+  [ "$by_memory" -lt "$jobs" ] && jobs="$by_memory"
+fi
+jobs="${ZUBLY_JOBS:-$jobs}"
 
 scripts/setup.sh build -DZUBLY_WERROR=ON
 cmake --build build -j"$jobs"
