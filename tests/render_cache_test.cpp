@@ -63,18 +63,25 @@ TEST(RenderCache, SameSizeReusesTextureAndNewSizeReRasterises) {
   EXPECT_NE(cache.flash(red, 40, 40), a);                       // the white look is its own texture
 }
 
-TEST(RenderCache, UnusedTexturesAreFreedAndComeBackOnDemand) {
+// Within budget a texture stays however long it goes unused (a scene's
+// hidden panel shows late); what a new scene does not use is freed.
+TEST(RenderCache, UnusedTexturesStayUntilTheSceneMovesOnAndComeBackOnDemand) {
   Target target(64, 64);
   ASSERT_TRUE(target.ok());
   TextureCache cache(target.sdl(), ZUBLY_ASSET_DIR);
   std::string red = fixture("red_square.svg"), blue = fixture("blue_square.svg");
   cache.art(red, 40, 40);
   cache.art(blue, 40, 40);
-  for (int i = 0; i < TextureCache::kKeepFrames + 240; ++i) {
-    cache.art(blue, 40, 40);  // still in use every frame
+  for (int i = 0; i < 3000; ++i) {
+    cache.art(blue, 40, 40);  // in use every frame; red never again
     cache.endFrame();
   }
+  EXPECT_EQ(cache.textureCount(), 2u);
+  const int64_t newScene = cache.frame();
+  cache.art(blue, 40, 40);
+  cache.freeUnusedSince(newScene);
   EXPECT_EQ(cache.textureCount(), 1u);
+  EXPECT_EQ(cache.rasterisations(), 2);
   EXPECT_NE(cache.art(red, 40, 40), nullptr);
   EXPECT_EQ(cache.rasterisations(), 3);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Scenes by name: each is a function that builds its objects into the game.
 // The game registers its scenes; a requested load waits for the frame's end.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,12 +24,18 @@ class SceneDirector {
   void request(const std::string& name) { pending_ = name; }
   std::optional<std::string> takeRequest();
   const std::string& current() const { return current_; }
-  void setCurrent(std::string name) { current_ = std::move(name); }
+  void setCurrent(std::string name) {
+    current_ = std::move(name);
+    ++loads_;
+  }
+  // Scenes built so far: changes with every load, also of the same scene.
+  uint64_t loads() const { return loads_; }
 
  private:
   std::map<std::string, Builder> builders_;
   std::optional<std::string> pending_;
   std::string current_;
+  uint64_t loads_ = 0;
 };
 
 }  // namespace engine

@@ -134,14 +134,29 @@ void SdlFrontend::present(Game& game) {
   if (headless_) return;
   syncScreenSize();
   if (!dirty_ && game.frameCount() == drawnFrame_) return;
+  prepareScene(game);
   renderer_->draw(game, input_.canvas());
   SDL_RenderPresent(sdl_);
   drawnFrame_ = game.frameCount();
   dirty_ = false;
 }
 
+// A newly built scene, or a new window size, has its pictures rasterised
+// before its first frame is drawn.
+void SdlFrontend::prepareScene(Game& game) {
+  const Canvas& canvas = input_.canvas();
+  if (game.scenes().loads() == preparedLoads_ && canvas.pixelsWide() == preparedWide_ &&
+      canvas.pixelsHigh() == preparedHigh_)
+    return;
+  renderer_->prepare(game, canvas);
+  preparedLoads_ = game.scenes().loads();
+  preparedWide_ = canvas.pixelsWide();
+  preparedHigh_ = canvas.pixelsHigh();
+}
+
 bool SdlFrontend::screenshot(Game& game, const std::string& pngPath) {
   syncScreenSize();
+  prepareScene(game);
   dirty_ = true;  // the back buffer now holds the shot, not a presented frame
   return renderer_->screenshot(game, input_.canvas(), pngPath);
 }

@@ -54,6 +54,7 @@ class SdlFrontend : public Frontend {
   void toggleFullscreen();
   void syncScreenSize();
   void syncTextInput(Game& game);
+  void prepareScene(Game& game);
 
   FrontendDef def_;
   bool headless_;
@@ -66,6 +67,9 @@ class SdlFrontend : public Frontend {
   bool inBackground_ = false;  // paused by this front end for focus loss
   bool dirty_ = true;          // something changed the picture since it was drawn
   int64_t drawnFrame_ = -1;    // logic frame last presented
+  // The scene load and target size whose pictures were last prepared.
+  uint64_t preparedLoads_ = 0;
+  int preparedWide_ = 0, preparedHigh_ = 0;
 };
 
 }  // namespace engine

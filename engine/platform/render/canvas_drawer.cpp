@@ -56,6 +56,15 @@ std::vector<Object*> CanvasDrawer::drawOrder(const Game& game) {
   return out;
 }
 
+void CanvasDrawer::prepare(const Game& game, SpriteDrawer& sprites, const Canvas& canvas) {
+  for (const Object* o : game.objects()) {
+    const Sprite* s = o->get<Sprite>();
+    if (o->removed() || !s || !o->get<UiRect>()) continue;
+    SDL_FRect box = pixelRect(canvas, *o);
+    sprites.prepare(*s, box.w, box.h);
+  }
+}
+
 void CanvasDrawer::draw(Game& game, const Canvas& canvas) {
   collect(game, items_);
   openLists_.clear();

@@ -29,6 +29,9 @@ class CanvasDrawer {
       : sdl_(sdl), sprites_(sprites), text_(text), widgets_(widgets) {}
 
   void draw(Game& game, const Canvas& canvas);
+  // Rasterises the pictures of every UI object, shown or hidden, at the
+  // size the canvas draws them.
+  static void prepare(const Game& game, SpriteDrawer& sprites, const Canvas& canvas);
 
   // Shown UI objects in drawing order (bottom first).
   static std::vector<Object*> drawOrder(const Game& game);

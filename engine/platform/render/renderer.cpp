@@ -55,6 +55,18 @@ void Renderer::drawBars(const PixelRect& view, int w, int h) {
   SDL_RenderFillRect(sdl_, &below);
 }
 
+void Renderer::prepare(Game& game, const Canvas& canvas) {
+  textures_->setLog(&game.log());
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  Canvas screen = canvas;
+  if (w > 0 && h > 0) screen.setScreen(w, h);
+  const int64_t start = textures_->frame();
+  WorldDrawer::prepare(game, *sprites_, screen.viewport().h);
+  CanvasDrawer::prepare(game, *sprites_, screen);
+  textures_->freeUnusedSince(start);
+}
+
 bool Renderer::screenshot(Game& game, const Canvas& canvas, const std::string& pngPath) {
   draw(game, canvas);
   int w = 0, h = 0;

@@ -33,6 +33,11 @@ class Renderer {
   // Draws the current state into the renderer's target (not presented). The
   // canvas is laid out over the target's actual pixel size.
   void draw(Game& game, const Canvas& canvas);
+  // Rasterises every picture the game's objects can show (hidden ones too)
+  // at the sizes they will be drawn, and frees the textures no longer
+  // needed: called when a scene has been built or the target's size
+  // changed, so that no later frame of the scene waits on rasterising.
+  void prepare(Game& game, const Canvas& canvas);
   // Draws, reads the pixels back and writes them to a PNG file.
   bool screenshot(Game& game, const Canvas& canvas, const std::string& pngPath);
 

@@ -34,6 +34,11 @@ class Camera : public Component {
  public:
   explicit Camera(float viewSize = 5.0f) : viewSize(viewSize) {}
   float viewSize;  // half the view height, world units
+  // The closest the camera comes (the smallest viewSize it takes): world
+  // pictures are rasterised for it once and drawn scaled down while the
+  // view is wider, so zooming never rasterises. 0: rasterise for the
+  // current view size.
+  float rasterViewSize = 0;
 };
 
 }  // namespace engine

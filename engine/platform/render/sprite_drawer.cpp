@@ -15,6 +15,8 @@ constexpr const char* kSolidSvg =
     "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8' fill='#ffffff'/></svg>";
 
 int pixels(float v) { return static_cast<int>(std::lround(std::max(0.0f, v))); }
+// A picture's raster size: at least a pixel, so a sub-pixel sprite still draws.
+int rasterPixels(float v) { return std::max(1, pixels(v)); }
 
 // Plain copies skip the rotate-and-flip path, which is costly in software.
 void put(SDL_Renderer* sdl, SDL_Texture* t, const SDL_FRect& rect, float angle, SDL_RendererFlip flip) {
@@ -49,7 +51,8 @@ void SpriteDrawer::copy(SDL_Texture* t, const SpritePlacement& at, Color c) {
 void SpriteDrawer::draw(const Sprite& sprite, const Object& object, const SpritePlacement& at, double time) {
   const std::string& path = currentImage(sprite, object, time);
   if (path.empty() || at.rect.w <= 0 || at.rect.h <= 0) return;
-  int w = std::max(1, pixels(at.rect.w)), h = std::max(1, pixels(at.rect.h));  // sub-pixel still draws
+  int w = rasterPixels(at.rasterW > 0 ? at.rasterW : at.rect.w);
+  int h = rasterPixels(at.rasterH > 0 ? at.rasterH : at.rect.h);
   SDL_Texture* t = textures_.art(path, w, h);
   if (!t) {
     // Missing art stays visible, so a wrong path is noticed at once.
@@ -65,6 +68,16 @@ void SpriteDrawer::draw(const Sprite& sprite, const Object& object, const Sprite
   SDL_SetTextureBlendMode(white, SDL_BLENDMODE_ADD);
   copy(white, {at.rect, at.angle, at.mirrored, 1}, {1, 1, 1, c.a});
   SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+}
+
+void SpriteDrawer::prepare(const Sprite& sprite, float w, float h) {
+  if (w <= 0 || h <= 0) return;
+  auto one = [&](const std::string& path) {
+    if (!path.empty()) textures_.art(path, rasterPixels(w), rasterPixels(h));
+  };
+  one(sprite.image);
+  for (const auto& [value, sequence] : sprite.sequences)
+    for (const std::string& frame : sequence.frames) one(frame);
 }
 
 void SpriteDrawer::fill(const SDL_FRect& rect, SDL_Color colour) { shape("solid", kSolidSvg, rect, colour); }

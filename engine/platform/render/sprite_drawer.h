@@ -21,6 +21,9 @@ struct SpritePlacement {
   float angle = 0;        // world rotation about z, degrees counter-clockwise
   bool mirrored = false;  // drawn flipped horizontally
   float shade = 1;        // extra colour multiplier (the pressed look)
+  // Pixels the picture is rasterised at, drawn scaled to `rect`; 0: the
+  // rect's own size.
+  float rasterW = 0, rasterH = 0;
 };
 
 class SpriteDrawer {
@@ -31,6 +34,9 @@ class SpriteDrawer {
 
   // `time` is game time in seconds, for animation sequences.
   void draw(const Sprite& sprite, const Object& object, const SpritePlacement& at, double time);
+  // Rasterises every picture the sprite can show (its image and each frame
+  // of its sequences) at w × h pixels, ahead of drawing it.
+  void prepare(const Sprite& sprite, float w, float h);
   // A filled axis-aligned rectangle.
   void fill(const SDL_FRect& rect, SDL_Color colour);
   // A white built-in SVG shape tinted with `colour`.

@@ -103,18 +103,19 @@ void TextureCache::report(const std::string& line) {
 
 void TextureCache::endFrame() {
   ++frame_;
-  int64_t keep = bytes_ > budgetBytes_ ? 0 : frame_ % 120 == 0 ? kKeepFrames : -1;
-  if (keep < 0) return;
-  evict(files_, keep);
-  evict(shapes_, keep);
+  if (bytes_ > budgetBytes_) freeUnusedSince(frame_ - 1);
 }
 
-// Frees the entries last used more than `keepFrames` frames ago (0: any not
-// used in the frame that just ended).
-void TextureCache::evict(SourceMap& map, int64_t keepFrames) {
+void TextureCache::freeUnusedSince(int64_t frame) {
+  evict(files_, frame);
+  evict(shapes_, frame);
+}
+
+// Frees the entries last used before frame `since`.
+void TextureCache::evict(SourceMap& map, int64_t since) {
   for (auto& [key, source] : map)
     for (auto it = source.sizes.begin(); it != source.sizes.end();) {
-      if (frame_ - it->second.lastUsed <= std::max<int64_t>(keepFrames, 1)) {
+      if (it->second.lastUsed >= since) {
         ++it;
         continue;
       }

@@ -1,9 +1,11 @@
 #pragma once
 // Rasterised SVG art kept as textures, keyed by (file, pixel size). Sizes are
 // rounded up to a few pixels (see bucket) so small changes reuse a texture and
-// a window resize or zoom re-rasterises at the new size. Entries unused for a
-// while are freed. A file that is missing or not drawable is logged once and
-// then reads as null, so the caller can draw a placeholder.
+// a window resize re-rasterises at the new size. Entries stay until their
+// scene no longer uses them (freeUnusedSince, when the next scene's pictures
+// are prepared) or the budget is exceeded. A file that is missing or not
+// drawable is logged once and then reads as null, so the caller can draw a
+// placeholder.
 #include <SDL.h>
 
 #include <cstdint>
@@ -18,8 +20,7 @@ class Log;
 
 class TextureCache {
  public:
-  static constexpr int kMaxPixels = 2048;      // per side; larger draws stretch
-  static constexpr int64_t kKeepFrames = 600;  // unused entries live this long
+  static constexpr int kMaxPixels = 2048;  // per side; larger draws stretch
   // Above this many bytes of textures, whatever the last frame did not use
   // goes at once (a window dragged through many sizes).
   static constexpr size_t kDefaultBudgetBytes = size_t{192} << 20;
@@ -46,9 +47,13 @@ class TextureCache {
   // 256 px, then coarser steps of at most 1/32 of the size.
   static int bucket(int pixels);
 
-  // Advances the use clock; now and then frees entries unused for
-  // kKeepFrames, and at once those unused this frame when over budget.
+  // Advances the use clock; when over budget, frees at once the entries
+  // this frame did not use.
   void endFrame();
+  // The use clock: the frame being drawn.
+  int64_t frame() const { return frame_; }
+  // Frees the entries not used since `frame`.
+  void freeUnusedSince(int64_t frame);
   void setBudgetBytes(size_t bytes) { budgetBytes_ = bytes; }
   size_t bytes() const { return bytes_; }
   // Number of textures held, and rasterisations done so far (for checks).
@@ -73,7 +78,7 @@ class TextureCache {
   bool load(Source& s, const std::string& key, const char* inlineSvg);
   SDL_Texture* make(Source& s, const std::string& key, int w, int h, bool white);
   void report(const std::string& line);
-  void evict(SourceMap& map, int64_t keepFrames);
+  void evict(SourceMap& map, int64_t since);
   void release(SDL_Texture*& t);
 
   SDL_Renderer* sdl_;

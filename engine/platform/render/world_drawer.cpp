@@ -16,14 +16,40 @@ const Object* WorldDrawer::findCamera(const Game& game) {
   return nullptr;
 }
 
+namespace {
+
+// The view size pictures are rasterised for: the camera's closest, or the
+// current one when the view is closer still (no picture is ever enlarged).
+float rasterViewSize(const Camera& c) {
+  return c.rasterViewSize > 0 ? std::min(c.rasterViewSize, c.viewSize) : c.viewSize;
+}
+
+}  // namespace
+
+void WorldDrawer::prepare(const Game& game, SpriteDrawer& sprites, int pixelsHigh) {
+  const Object* camera = findCamera(game);
+  if (!camera || pixelsHigh <= 0) return;
+  const Camera& c = *camera->get<Camera>();
+  float viewSize = c.rasterViewSize > 0 ? c.rasterViewSize : c.viewSize;
+  if (!(viewSize > 0)) return;
+  float ppu = static_cast<float>(pixelsHigh) / (2 * viewSize);
+  for (const Object* o : game.objects()) {
+    const Sprite* s = o->get<Sprite>();
+    if (o->removed() || !s || o->get<UiRect>()) continue;
+    sprites.prepare(*s, std::abs(s->size.x) * ppu, std::abs(s->size.y) * ppu);
+  }
+}
+
 void WorldDrawer::draw(Game& game, SpriteDrawer& sprites, const PixelRect& view) {
   const Object* camera = findCamera(game);
   if (!camera || view.h <= 0) return;
-  float viewSize = camera->get<Camera>()->viewSize;
+  const Camera& c = *camera->get<Camera>();
+  float viewSize = c.viewSize;
   if (!(viewSize > 0)) return;
   const float left = static_cast<float>(view.x), top = static_cast<float>(view.y);
   const float pixelsWide = static_cast<float>(view.w), pixelsHigh = static_cast<float>(view.h);
-  float ppu = pixelsHigh / (2 * viewSize);  // pixels per world unit
+  float ppu = pixelsHigh / (2 * viewSize);                 // pixels per world unit
+  float rasterPpu = pixelsHigh / (2 * rasterViewSize(c));  // the same, for rasterising
   Vec2 eye = camera->position().xy();
 
   items_.clear();
@@ -46,7 +72,8 @@ void WorldDrawer::draw(Game& game, SpriteDrawer& sprites, const PixelRect& view)
     float reach = std::sqrt(w * w + h * h) / 2;
     if (cx + reach < left || cx - reach > left + pixelsWide || cy + reach < top || cy - reach > top + pixelsHigh)
       continue;
-    SpritePlacement at{{cx - w / 2, cy - h / 2, w, h}, item.object->worldAngle(), item.object->mirroredX(), 1};
+    SpritePlacement at{{cx - w / 2, cy - h / 2, w, h}, item.object->worldAngle(),     item.object->mirroredX(), 1,
+                       std::abs(s.size.x) * rasterPpu, std::abs(s.size.y) * rasterPpu};
     sprites.draw(s, *item.object, at, time);
   }
 }

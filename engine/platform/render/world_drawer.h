@@ -21,6 +21,9 @@ class WorldDrawer {
   // Draws into the pixels of `view` (the camera's view fills its height);
   // nothing without a camera.
   void draw(Game& game, SpriteDrawer& sprites, const PixelRect& view);
+  // Rasterises the pictures of every world object, shown or hidden, at the
+  // size the camera's closest view draws them in a view `pixelsHigh` high.
+  static void prepare(const Game& game, SpriteDrawer& sprites, int pixelsHigh);
 
  private:
   struct Item {

@@ -1,6 +1,7 @@
 #include "scenes/prefabs/camera_prefab.h"
 
 #include "arena/camera.h"
+#include "fighters/hero.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"
 #include "platform/physics/body.h"
@@ -16,7 +17,9 @@ CameraParts buildBattleCamera(engine::Game& game, const char* backdropArt) {
   auto layers = tuning::physicsLayers(game.physics());
   engine::Object& o = game.create("camera");
   o.setTag(tags::kMainCamera);
-  o.add<engine::Camera>(tuning::kStartViewSize);
+  // Pictures are rasterised for the closest view, the hero's as it dies,
+  // and scaled down while the camera is wider.
+  o.add<engine::Camera>(tuning::kStartViewSize).rasterViewSize = hero::kZoomDead;
   engine::BodyDef body;
   body.type = engine::BodyType::Kinematic;
   o.add<engine::Body>(body);

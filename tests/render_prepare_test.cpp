@@ -1,0 +1,91 @@
+// Pictures rasterised when a scene is built: every object's, hidden ones
+// too, at the size it will be drawn; world pictures for the camera's closest
+// view, so zooming out and back never rasterises again.
+#include <gtest/gtest.h>
+
+#include "arena/starthero.h"
+#include "fighters/hero.h"
+#include "platform/render/texture_cache.h"
+#include "platform/services/desktop_services.h"
+#include "platform/ui/canvas.h"
+#include "render_test_support.h"
+#include "scenes/prefabs/arena_tuning.h"
+#include "scenes/scene_list.h"
+#include "state/vocabulary.h"
+#include "support/temp_folder.h"
+
+using namespace render_test;
+
+TEST(RenderPrepare, ZoomingAndShowingPanelsRasteriseNothingNew) {
+  struct Case {
+    const char* name;
+    float rasterViewSize;
+    bool rasterisesWhileZooming;
+  };
+  for (Case c : {Case{"closest view given", 3, false}, Case{"no closest view", 0, true}}) {
+    SCOPED_TRACE(c.name);
+    Target target(640, 360);
+    ASSERT_TRUE(target.ok());
+    engine::Game game;
+    game.log().setEcho(false);
+    engine::Object& cam = addCamera(game, 4.7f);
+    cam.get<engine::Camera>()->rasterViewSize = c.rasterViewSize;
+    addSprite(game, "red_square.svg", {0, 0, 0}, {6, 3});
+    engine::Object& panel = game.create("panel");
+    panel.add<engine::UiRect>(engine::Vec2{300, 200});
+    panel.add<engine::Sprite>(fixture("blue_square.svg"), engine::Vec2{300, 200});
+    panel.setActive(false);
+
+    target.renderer().prepare(game, target.canvas());
+    const int64_t prepared = target.renderer().textures().rasterisations();
+    EXPECT_EQ(prepared, 2);                                // the hidden panel's picture too
+    for (float view = 4.7f; view > 3.0f; view -= 0.05f) {  // the battle camera draws in
+      cam.get<engine::Camera>()->viewSize = view;
+      target.draw(game);
+    }
+    panel.setActive(true);
+    target.draw(game);
+    EXPECT_EQ(target.renderer().textures().rasterisations() > prepared, c.rasterisesWhileZooming);
+    EXPECT_GT(target.paintedIn(0, 0, 640, 360), 0);
+  }
+}
+
+// Preparing the next scene frees the pictures the last one used alone.
+TEST(RenderPrepare, TheNextScenesPreparationFreesTheLastOnesPictures) {
+  Target target(320, 180);
+  ASSERT_TRUE(target.ok());
+  engine::Game game;
+  game.log().setEcho(false);
+  game.scenes().add("a", [](engine::Game& g) {
+    addCamera(g);
+    addSprite(g, "red_square.svg", {0, 0, 0});
+  });
+  game.scenes().add("b", [](engine::Game& g) {
+    addCamera(g);
+    addSprite(g, "blue_square.svg", {0, 0, 0});
+  });
+  game.loadSceneNow("a");
+  target.renderer().prepare(game, target.canvas());
+  target.draw(game);
+  game.loadSceneNow("b");
+  target.renderer().prepare(game, target.canvas());
+  EXPECT_EQ(target.renderer().textures().textureCount(), 1u);
+}
+
+// The battle camera rasterises for a view no wider than any it takes.
+TEST(RenderPrepare, TheBattleCamerasClosestViewIsTheClosestAnyoneZoomsTo) {
+  zubly::test::TempFolder folder{"zubly-prepare"};
+  engine::Services s;
+  s.dataFolder = std::make_shared<engine::FixedDataFolder>(folder.path());
+  engine::Game game(s, 3);
+  game.log().setEcho(false);
+  zubly::registerScenes(game);
+  game.loadSceneNow("map1");
+  engine::Object* cam = game.findWithTag(zubly::tags::kMainCamera);
+  ASSERT_NE(cam, nullptr);
+  const float closest = cam->get<engine::Camera>()->rasterViewSize;
+  EXPECT_GT(closest, 0);
+  for (float view : {zubly::hero::kZoomNormal, zubly::hero::kZoomStar, zubly::hero::kZoomJump, zubly::hero::kZoomDead,
+                     zubly::starthero::kViewSize, zubly::tuning::kStartViewSize})
+    EXPECT_LE(closest, view);
+}
