@@ -36,6 +36,7 @@ TEST(CommandLine, GoodCommandLines) {
   EXPECT_EQ(p.launch.seed, 4u);
   EXPECT_EQ(p.simulateMap, "");
   EXPECT_EQ(p.battles, 0);
+  EXPECT_FALSE(p.idleHero);
 
   auto sim = parse({"--battles", "20", "--simulate", "map1", "--seed", "7"});
   ASSERT_TRUE(std::holds_alternative<CommandLine>(sim)) << std::get<UsageError>(sim).message;
@@ -44,6 +45,11 @@ TEST(CommandLine, GoodCommandLines) {
   EXPECT_EQ(s.battles, 20);
   EXPECT_EQ(s.launch.seed, 7u);
   EXPECT_TRUE(s.launch.headless);  // the simulator never opens a window
+  EXPECT_FALSE(s.idleHero);
+
+  auto idle = parse({"--simulate", "map2", "--battles", "3", "--idle"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(idle)) << std::get<UsageError>(idle).message;
+  EXPECT_TRUE(std::get<CommandLine>(idle).idleHero);
 }
 
 TEST(CommandLine, BadCommandLinesAreUsageErrors) {
@@ -61,6 +67,7 @@ TEST(CommandLine, BadCommandLinesAreUsageErrors) {
       {{"--simulate", ""}, "--simulate needs a value"},
       {{"--simulate", "map1", "--battles", "2", "--seed", "x"}, "--seed needs a whole number"},
       {{"--bogus"}, "unknown option: --bogus"},
+      {{"--idle"}, "--idle goes with --simulate"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::vector<std::string>(c.args.begin(), c.args.end())));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "fighters/hero.h"
 #include "platform/game.h"
 #include "platform/services/desktop_services.h"
 #include "sim/battle_runner.h"
@@ -87,6 +88,33 @@ TEST(Sim, BattleSavesDoNotWaitForTheDisk) {
   EXPECT_EQ(engine::FixedDataFolder("").durability(), engine::Durability::Synced);
 }
 
+// With an idle hero nobody presses a button: the hero stays where it landed
+// and the bots' own rules alone must bring the fight to it.
+TEST(Sim, AnIdleHeroIsLeftAloneAndItsFirstHitIsTimed) {
+  RunnerDef def;
+  def.seed = 3;
+  def.capSeconds = 150;
+  def.idleHero = true;
+  BattleRunner runner(def);
+  std::optional<engine::Vec3> landed;
+  float drift = 0;
+  double hurt = -1;
+  runner.afterFrame = [&](engine::Game& game) {
+    engine::Object* hero = game.findWithTag("hero");
+    if (!hero) return;
+    if (hurt < 0 && hero->get<zubly::hero>()->health() < zubly::hero::kStartLive) hurt = game.time();
+    if (game.time() < 3 || hurt >= 0) return;  // landed by then; a hit knocks it about
+    if (!landed) landed = hero->position();
+    drift = std::max(drift, std::abs(hero->position().x - landed->x));
+  };
+  BattleResult r = runner.run(1);
+  EXPECT_TRUE(landed);
+  EXPECT_EQ(r.heroShots, 0);
+  EXPECT_EQ(drift, 0.0f);
+  ASSERT_TRUE(r.firstHit) << zubly::sim::battleLine(r);
+  EXPECT_NEAR(*r.firstHit, hurt, 1e-9);
+}
+
 TEST(Sim, ABattleThatCannotBeDecidedStopsOpenAtTheCap) {
   // No bots: nothing can end the battle.
   BattleRunner runner(map1Without({"bot", "bot2"}, 4));
@@ -96,6 +124,7 @@ TEST(Sim, ABattleThatCannotBeDecidedStopsOpenAtTheCap) {
   EXPECT_LT(r.seconds, 4.0 + 1.0 / 60);
   EXPECT_EQ(r.botShots, 0);
   EXPECT_EQ(r.botsKilled, 0);
+  EXPECT_FALSE(r.firstHit);  // nobody there to hit the hero
 }
 
 TEST(Sim, TheCommandPrintsABattleLinePerBattleAndASummary) {

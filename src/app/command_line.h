@@ -1,6 +1,6 @@
 #pragma once
 // The game's command line: the engine's launch options, plus the battle
-// simulator's `--simulate MAP --battles N`.
+// simulator's `--simulate MAP --battles N [--idle]`.
 #include <string>
 #include <variant>
 
@@ -12,6 +12,7 @@ struct CommandLine {
   engine::LaunchOptions launch;
   std::string simulateMap;  // battle simulator: the map; empty: play the game
   int battles = 0;          // battle simulator: how many battles
+  bool idleHero = false;    // battle simulator: leave the hero untouched
 };
 
 std::variant<CommandLine, engine::UsageError> parseCommandLine(int argc, const char* const* argv);

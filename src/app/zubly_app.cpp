@@ -53,8 +53,9 @@ int runApp(int argc, const char* const* argv) {
   const engine::LaunchOptions& opt = command.launch;
   // The battle simulator runs headless on its own games, without the loop below.
   if (!command.simulateMap.empty())
-    return sim::runSimulation({.map = command.simulateMap, .battles = command.battles, .seed = opt.seed}, std::cout,
-                              std::cerr);
+    return sim::runSimulation(
+        {.map = command.simulateMap, .battles = command.battles, .seed = opt.seed, .idleHero = command.idleHero},
+        std::cout, std::cerr);
 
   // A bad script fails before any window opens.
   std::optional<engine::Script> script;

@@ -1,10 +1,14 @@
 #pragma once
 // What one simulated battle came to, and the lines the simulator prints:
-//   battle 3: loss after 71.25 s; shots hero 98, bots 131; pickups 2; bots killed 1
-//   summary: 50 battles, 31 wins, 16 losses, 3 open; 4123.50 s of play in 12.34 s wall clock (334.2x); seed 1
+//   battle 3: loss after 71.25 s; shots hero 98, bots 131; pickups 2; bots killed 1; hero first hit after 9.40 s
+//   summary: 50 battles, 31 wins, 16 losses, 3 open; median 62.10 s; hero hit in 50, first after median 8.75 s;
+//            4123.50 s of play in 12.34 s wall clock (334.2x); seed 1
+// (the summary is one line). A battle in which the hero never lost health
+// ends in "; hero never hit", and a summary of such battles in "hero hit in 0".
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zubly::sim {
 
@@ -13,18 +17,26 @@ enum class Outcome { Win, Loss, Open };
 struct BattleResult {
   int number = 0;  // 1-based
   Outcome outcome = Outcome::Open;
-  double seconds = 0;  // of play (game time)
-  int heroShots = 0;   // shot copies the hero's guns made
-  int botShots = 0;    // shot copies the bots made
-  int pickups = 0;     // times the gun in the hero's hand changed to another
-  int botsKilled = 0;  // bots that died and were removed
+  double seconds = 0;              // of play (game time)
+  int heroShots = 0;               // shot copies the hero's guns made
+  int botShots = 0;                // shot copies the bots made
+  int pickups = 0;                 // times the gun in the hero's hand changed to another
+  int botsKilled = 0;              // bots that died and were removed
+  std::optional<double> firstHit;  // s of play when the hero first lost health or died
 };
+
+// The middle value (the mean of the two middle ones for an even count); 0 for none.
+double median(std::vector<double> values);
 
 struct Summary {
   int battles = 0, wins = 0, losses = 0, open = 0;
   double playSeconds = 0;  // sum of the battles' game time
   double wallSeconds = 0;  // measured with a steady clock
   uint64_t seed = 0;
+  double medianSeconds = 0;                // median length of a battle
+  int hitBattles = 0;                      // battles in which the hero was hit
+  double medianFirstHit = 0;               // s: median time of the first hit over those
+  std::vector<double> lengths, firstHits;  // what the medians are taken over
   void add(const BattleResult& r);
   double speedUp() const { return wallSeconds > 0 ? playSeconds / wallSeconds : 0; }
 };

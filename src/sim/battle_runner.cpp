@@ -65,7 +65,7 @@ BattleResult BattleRunner::run(int number) {
   watch.begin(*game);
   Autopilot pilot(seed ^ kAutopilotSalt, def_.autopilot);
   while (watch.outcome() == Outcome::Open && game->time() < def_.capSeconds) {
-    pilot.beforeFrame(*game);
+    if (!def_.idleHero) pilot.beforeFrame(*game);
     if (beforeFrame) beforeFrame(*game);
     game->frame();
     if (afterFrame) afterFrame(*game);

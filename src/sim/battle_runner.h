@@ -1,8 +1,9 @@
 #pragma once
 // Plays simulated battles: each one in a fresh headless game with silent
 // audio, a throwaway data folder holding the save files' defaults, its own
-// seed, and the autopilot at the buttons. A battle ends when the outcome
-// panel shows, or as open at the time cap.
+// seed, and the autopilot at the buttons (or nobody, to see how the bots
+// come to an idle hero). A battle ends when the outcome panel shows, or as
+// open at the time cap.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@ struct RunnerDef {
   // Builds the battle into the game; empty: the registered scene `map`.
   std::function<void(engine::Game&)> buildScene;
   AutopilotDef autopilot;
+  bool idleHero = false;  // no autopilot: the hero stands where it lands
 };
 
 // The game's and the autopilot's seeds of battle `number`, mixed from the run's seed.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "fighters/hero.h"
 #include "platform/game.h"
 #include "sim/sight.h"
 #include "state/vocabulary.h"
@@ -36,7 +37,16 @@ int BattleWatch::heroGunShown(const engine::Game& game) const {
   return 0;
 }
 
+// A hit is any loss of health; a hero that is dead or gone counts as hit too.
+void BattleWatch::watchHero(const engine::Game& game) {
+  if (firstHit_) return;
+  const engine::Object* o = game.findWithTag(tags::kHero);
+  const hero* h = o ? o->get<hero>() : nullptr;
+  if (!h || h->isDead() || h->health() < hero::kStartLive) firstHit_ = game.time();
+}
+
 void BattleWatch::afterFrame(const engine::Game& game) {
+  watchHero(game);
   std::erase_if(shots_, [](const engine::ObjectRef& r) { return !r.get(); });
   for (const engine::Object* o : game.objects())
     if (isShot(o->name())) countShot(*o);
@@ -59,6 +69,7 @@ void BattleWatch::fill(BattleResult& r) const {
   r.botShots = botShots_;
   r.pickups = pickups_;
   r.botsKilled = botsGone_;
+  r.firstHit = firstHit_;
 }
 
 }  // namespace zubly::sim

@@ -2,7 +2,8 @@
 // Counts what happens in a battle, frame by frame, from the scene's objects:
 // new shot copies of each side ("...bullet...(Clone)", the bots' named
 // "bot..."), changes of the gun shown in the hero's hand, bots that are gone,
-// and the outcome panel once one is shown.
+// when the hero first lost health, and the outcome panel once one is shown.
+#include <optional>
 #include <vector>
 
 #include "platform/object_ref.h"
@@ -27,6 +28,7 @@ class BattleWatch {
 
  private:
   void countShot(const engine::Object& o);
+  void watchHero(const engine::Game& game);
   int heroGunShown(const engine::Game& game) const;
 
   Outcome outcome_ = Outcome::Open;
@@ -34,6 +36,7 @@ class BattleWatch {
   std::vector<engine::ObjectRef> bots_;   // the battle's bots at the start
   int heroShots_ = 0, botShots_ = 0, pickups_ = 0, botsGone_ = 0;
   int gun_ = 0;  // gun shown in the hero's hand
+  std::optional<double> firstHit_;
 };
 
 }  // namespace zubly::sim

@@ -16,6 +16,7 @@ int runSimulation(const SimulationDef& options, std::ostream& out, std::ostream&
   const Clock::time_point started = Clock::now();
   RunnerDef def;
   def.map = options.map;
+  def.idleHero = options.idleHero;
   // Without --seed every run differs; the summary names the seed to repeat it.
   def.seed = options.seed.value_or(static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
   BattleRunner runner(def);

@@ -1,5 +1,5 @@
 #pragma once
-// The battle simulator's command: zubly --simulate MAP --battles N [--seed S].
+// The battle simulator's command: zubly --simulate MAP --battles N [--seed S] [--idle].
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -11,6 +11,7 @@ struct SimulationDef {
   std::string map;               // a battle map's scene name
   int battles = 0;               // how many battles to play
   std::optional<uint64_t> seed;  // empty: seeded from the clock
+  bool idleHero = false;         // nobody at the hero's buttons
 };
 
 // Plays the battles, printing one line per battle and a summary to `out`.
