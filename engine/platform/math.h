@@ -44,4 +44,13 @@ inline Vec3 blendTowards(Vec3 v, Vec3 target, float rate, float dt) {
   return v + (target - v) * (f < 1.0f ? f : 1.0f);
 }
 
+// A straight step from `from` towards `to` of at most `maxStep` units; it
+// lands on `to` when that is nearer, and never passes it.
+inline Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
+  Vec3 d = to - from;
+  float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  if (length <= maxStep || length == 0.0f) return to;
+  return from + d * (maxStep / length);
+}
+
 }  // namespace engine

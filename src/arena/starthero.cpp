@@ -1,7 +1,5 @@
 #include "arena/starthero.h"
 
-#include <cmath>
-
 #include "platform/game.h"
 #include "platform/physics/body.h"
 #include "platform/render/animator.h"
@@ -9,18 +7,6 @@
 #include "state/vocabulary.h"
 
 namespace zubly {
-
-namespace {
-
-// `from` moved straight towards `to` by at most `step`.
-engine::Vec3 moveTowards(engine::Vec3 from, engine::Vec3 to, float step) {
-  engine::Vec3 d = to - from;
-  float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-  if (length <= step || length == 0) return to;
-  return from + d * (step / length);
-}
-
-}  // namespace
 
 void starthero::onStart() {
   rb = object().get<engine::Body>();
@@ -31,7 +17,7 @@ void starthero::onPhysicsStep() {
   if (check) return;
   engine::Object* target = flag.get();
   if (!target) return;
-  object().setPosition(moveTowards(object().position(), target->position(), kRunSpeed * game().stepTime()));
+  object().setPosition(engine::moveTowards(object().position(), target->position(), kRunSpeed * game().stepTime()));
 }
 
 void starthero::onFrame() {

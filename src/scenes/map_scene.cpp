@@ -63,7 +63,7 @@ void buildObjects(MapContext& c) {
                            "\"; skipped");
         continue;
       }
-      it->second(c, o);
+      if (engine::Object* made = it->second(c, o)) c.built[o.id] = made->ref();
     }
 }
 
@@ -87,6 +87,7 @@ BuiltBots buildBots(MapContext& c) {
     engine::ObjectRef bot = buildBot(c.game, def).object->ref();
     buildBotHealth(c.game, bot, def.color);
     built[def.name] = bot;
+    c.built[o->id] = bot;
   }
   return built;
 }
@@ -107,16 +108,16 @@ void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::s
     return;
   }
   tuning::applyWorldTuning(game.physics());
-  MapContext c{game, map, buildBattleHud(game), {}, 0, {}, {}, {}};
+  MapContext c{.game = game, .map = map, .hud = buildBattleHud(game), .art = mapArtOf(map, game.log())};
   auto lvl = map.properties.find("lvl");
   c.lvl = lvl == map.properties.end() ? 0 : static_cast<int>(lvl->second.asNumber());
-  auto background = map.properties.find("background");
-  std::string backdrop = background == map.properties.end() ? "art/arena/background.svg" : background->second.asString();
-  c.camera = buildBattleCamera(game, backdrop.c_str()).object->ref();
+  c.camera = buildBattleCamera(game, c.art.background.c_str()).object->ref();
   buildReadyBoard(game);
   buildObjects(c);
   if (engine::Object* health = c.hud.health.get()) showHeroHealth(*health, c.hero);
-  wireCamera(c, buildBots(c));
+  BuiltBots bots = buildBots(c);
+  for (const auto& step : c.afterBuild) step(c);
+  wireCamera(c, bots);
 }
 
 }  // namespace zubly

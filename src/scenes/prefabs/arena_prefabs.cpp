@@ -29,21 +29,20 @@ void tile(engine::Game& game, engine::Object& parent, const std::string& image, 
 
 // A platform drawn as one slab: a rounded end, as many middle pieces as fit,
 // and the end again turned half round. `size` is the drawn size.
-void slab(engine::Game& game, engine::Object& parent, engine::Vec2 size, float depth) {
+void slab(engine::Game& game, engine::Object& parent, engine::Vec2 size, float depth, const MapArt& art) {
   const float end = std::min(size.y, size.x / 2);  // the end art is square
   const float middle = size.x - 2 * end;
   int n = middle > 0 ? std::max(1, static_cast<int>(std::lround(middle / (2 * size.y)))) : 0;
   float w = n ? middle / static_cast<float>(n) : 0;
-  auto piece = [&](const char* art, float x, float width, bool turned) {
+  auto piece = [&](const std::string& image, float x, float width, bool turned) {
     engine::Object& t = game.create(parent.name() + "art", &parent);
     t.setLocalPosition({x, 0, depth - parent.position().z});
     if (turned) t.setRotation({0, 180, 0});
-    t.add<engine::Sprite>(art, engine::Vec2{width * tuning::kTileOverlap, size.y});
+    t.add<engine::Sprite>(image, engine::Vec2{width * tuning::kTileOverlap, size.y});
   };
-  piece("art/arena/platform_end.svg", -size.x / 2 + end / 2, end, false);
-  for (int i = 0; i < n; ++i)
-    piece("art/arena/platform_mid.svg", -size.x / 2 + end + w * (static_cast<float>(i) + 0.5f), w, false);
-  piece("art/arena/platform_end.svg", size.x / 2 - end / 2, end, true);
+  piece(art.platformEnd, -size.x / 2 + end / 2, end, false);
+  for (int i = 0; i < n; ++i) piece(art.platformMid, -size.x / 2 + end + w * (static_cast<float>(i) + 0.5f), w, false);
+  piece(art.platformEnd, size.x / 2 - end / 2, end, true);
 }
 
 engine::Object& placed(engine::Game& game, const std::string& name, const char* tag, engine::Vec2 at, float z = 0) {
@@ -67,23 +66,23 @@ std::vector<engine::Vec2> outline(engine::Vec2 size) {
 
 }  // namespace
 
-engine::Object& makePlatform(engine::Game& game, const Piece& p) {
+engine::Object& makePlatform(engine::Game& game, const Piece& p, const MapArt& art) {
   auto layers = tuning::physicsLayers(game.physics());
   engine::Object& o = placed(game, p.name.empty() ? "platform" : p.name, nullptr, p.centre);
   o.add<engine::BoxCollider>(p.size, solidOn(layers.ground));
   if (p.art == "small")
-    tile(game, o, "art/arena/platform_small.svg", {p.size.x, p.size.y * tuning::kPlatformArtThickness},
+    tile(game, o, art.platformSmall, {p.size.x, p.size.y * tuning::kPlatformArtThickness},
          p.size.y * tuning::kSmallTileWidth, tuning::kPlatformDepth);
   else if (p.art != "none")
-    slab(game, o, {p.size.x, p.size.y * tuning::kPlatformArtThickness}, tuning::kPlatformDepth);
+    slab(game, o, {p.size.x, p.size.y * tuning::kPlatformArtThickness}, tuning::kPlatformDepth, art);
   return o;
 }
 
-engine::Object& makeWater(engine::Game& game, const Piece& p) {
+engine::Object& makeWater(engine::Game& game, const Piece& p, const MapArt& art) {
   auto layers = tuning::physicsLayers(game.physics());
   engine::Object& o = placed(game, "water", tags::kWater, p.centre);
   o.add<engine::BoxCollider>(p.size, solidOn(layers.ground, tuning::kWaterFriction));
-  tile(game, o, "art/arena/water.svg", p.size, p.size.y * tuning::kWaterTileWidth, tuning::kWaterDepth);
+  tile(game, o, art.water, p.size, p.size.y * tuning::kWaterTileWidth, tuning::kWaterDepth);
   return o;
 }
 
@@ -121,11 +120,11 @@ engine::Object& makeBox(engine::Game& game, const Piece& p) {
   return o;
 }
 
-engine::Object& makeHazard(engine::Game& game, const Piece& p) {
+engine::Object& makeHazard(engine::Game& game, const Piece& p, const MapArt& art) {
   auto layers = tuning::physicsLayers(game.physics());
   engine::Object& o = placed(game, p.name.empty() ? "spikes" : p.name, tags::kEnemy, p.centre, tuning::kPropDepth);
   o.add<engine::BoxCollider>(p.size, solidOn(layers.ground));
-  o.add<engine::Sprite>("art/arena/spikes.svg", p.size);
+  o.add<engine::Sprite>(art.hazard, p.size);
   return o;
 }
 

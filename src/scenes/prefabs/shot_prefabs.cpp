@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite.h"
+#include "scenes/prefabs/props/burst_templates.h"
 #include "scenes/prefabs/shot_tuning.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/vocabulary.h"
@@ -37,9 +38,9 @@ int shotLayer(engine::Game& game, Side side) {
   return side == Side::Hero ? layers.heroShots : layers.botShots;
 }
 
-// A fragment that leaps out of a burst and fades out after a while.
-engine::ObjectTemplate fragmentTemplate(engine::Game& game, Side side, const char* tag, bool sound) {
-  int layer = shotLayer(game, side);
+}  // namespace
+
+engine::ObjectTemplate blastFragment(engine::Game& game, int layer, const char* tag, bool sound) {
   engine::ClipLibrary* clips = &game.clips();
   return {"fragment", [layer, tag, sound, clips](engine::Object& o) {
             o.setTag(tag);
@@ -67,6 +68,8 @@ engine::ObjectTemplate fragmentTemplate(engine::Game& game, Side side, const cha
             o.game().destroy(o, tuning::kFragmentLife);
           }};
 }
+
+namespace {
 
 // Copies are made with no rotation, so a right-hand copy carries its art on
 // a child turned half round.
@@ -135,7 +138,7 @@ template <class Shell>
 void shellTwins(GunTemplates& t, engine::Game& game, Side side, const char* tag, const std::string& name, float speed,
                 const char* image, const char* param) {
   const int layer = shotLayer(game, side);
-  auto frag = fragmentTemplate(game, side, tag, true);
+  auto frag = blastFragment(game, layer, tag, true);
   t.bulletLeft = shell<Shell>(layer, tag, name + "Left", -speed, image, param, frag);
   t.bulletRight = shell<Shell>(layer, tag, name + "Right", speed, image, param, frag);
 }
@@ -175,19 +178,7 @@ GunTemplates gunTemplates(engine::Game& game, Side side, int gun) {
 }
 
 engine::ObjectTemplate waterSplash(engine::Game& game) {
-  auto layers = tuning::physicsLayers(game.physics());
-  int layer = layers.splash;
-  return {"waterwool", [layer](engine::Object& o) {
-            engine::BodyDef body;
-            body.mass = tuning::kFragmentMass;
-            o.add<engine::Body>(body);
-            engine::ColliderDef d;
-            d.layer = layer;
-            o.add<engine::CircleCollider>(tuning::kFragmentRadius, d);
-            o.add<engine::Sprite>("art/arena/splash.svg", tuning::kSplashArtSize);
-            o.add<afterfireballnotsound>();
-            o.game().destroy(o, tuning::kSplashLife);
-          }};
+  return props::burstPiece(game, "waterwool", "art/arena/splash.svg", tuning::kSplashArtSize, tuning::kSplashLife);
 }
 
 }  // namespace zubly

@@ -35,6 +35,9 @@ struct GunTemplates {
 GunTemplates gunTemplates(engine::Game& game, Side side, int gun);
 // One particle of the water splash (silent fragments in water blue).
 engine::ObjectTemplate waterSplash(engine::Game& game);
+// A blast fragment on physics layer `layer` carrying `tag`, with its own
+// burst sound when `sound`: it leaps out of a burst and fades after a while.
+engine::ObjectTemplate blastFragment(engine::Game& game, int layer, const char* tag, bool sound);
 // The shot tag of a side's gun.
 const char* shotTag(Side side, int gun);
 

@@ -17,8 +17,11 @@ LayerSet physicsLayers(engine::PhysicsWorld& world) {
   set.cameraArea = layers.layer(kCameraLayer);
   set.splash = layers.layer(kSplashLayer);
   set.intro = layers.layer(kIntroLayer);
-  const int all[] = {set.ground, set.fighters, set.bots,       set.heroShots, set.botShots,
-                     set.props,  set.markers,  set.cameraArea, set.splash,    set.intro};
+  set.targets = layers.layer(kTargetLayer);
+  set.sky = layers.layer(kSkyLayer);
+  set.blast = layers.layer(kBlastLayer);
+  const int all[] = {set.ground,     set.fighters, set.bots,  set.heroShots, set.botShots, set.props, set.markers,
+                     set.cameraArea, set.splash,   set.intro, set.targets,   set.sky,      set.blast};
   for (int a : all)
     for (int b : all) layers.setCollides(a, b, false);
   auto meet = [&](int a, std::initializer_list<int> others) {
@@ -29,6 +32,9 @@ LayerSet physicsLayers(engine::PhysicsWorld& world) {
   meet(set.bots, {set.bots, set.heroShots, set.props, set.markers});
   meet(set.cameraArea, {set.cameraArea});
   meet(set.intro, {set.intro});
+  meet(set.targets, {set.heroShots, set.botShots, set.fighters, set.bots, set.targets});
+  meet(set.sky, {set.sky, set.cameraArea});
+  meet(set.blast, {set.ground, set.fighters, set.bots});
   return set;
 }
 

@@ -87,8 +87,14 @@ inline constexpr float kBoxMass = 6.0f;                  // kg: fighters can sho
 //   triggers   pickups and the bots' jump points: fighters only
 //   cameraArea the camera's area and the outlines of "nojump" pieces: only
 //              each other, so they never count as ground for a probe
-//   splash     water droplets: nothing (they fall through and fade)
+//   splash     water droplets, blood and coin bursts: nothing (they fall
+//              through and fade)
+//   targets    props that burst when shot (birds, the pig, the chest) and
+//              the pig's turning flags: both sides' shots, fighters, bots and
+//              each other (pig and flag)
 //   intro      the battle intro's runner and its finish flag: only each other
+//   sky        the sun and the fog: each other and the camera's area
+//   blast      a barrel's fragments: ground, fighters and bots (both sides)
 inline constexpr const char* kGroundLayer = "ground";
 inline constexpr const char* kFighterLayer = "fighters";
 inline constexpr const char* kBotLayer = "bots";
@@ -99,11 +105,15 @@ inline constexpr const char* kTriggerLayer = "triggers";
 inline constexpr const char* kCameraLayer = "cameraArea";
 inline constexpr const char* kSplashLayer = "splash";
 inline constexpr const char* kIntroLayer = "intro";
+inline constexpr const char* kTargetLayer = "targets";
+inline constexpr const char* kSkyLayer = "sky";
+inline constexpr const char* kBlastLayer = "blast";
 
 struct LayerSet {
   int ground = 0, fighters = 0, shots = 0, triggers = 0;
   int bots = 0, botShots = 0, props = 0, cameraArea = 0, splash = 0, intro = 0;
   int heroShots = 0, markers = 0;  // the same layers as shots and triggers
+  int targets = 0, sky = 0, blast = 0;
   uint32_t groundMask() const { return 1u << ground; }
 };
 
