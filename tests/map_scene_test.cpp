@@ -4,14 +4,23 @@
 #include <fstream>
 #include <optional>
 
+#include <set>
+
+#include "arena/birdfly.h"
 #include "arena/camera.h"
+#include "arena/pig.h"
+#include "fighters/bot.h"
 #include "fighters/hero.h"
 #include "fighters/hero_spawn.h"
 #include "platform/game.h"
 #include "platform/physics/collider.h"
 #include "platform/services/desktop_services.h"
+#include "platform/tiled/tiled_map.h"
+#include "scenes/map_art.h"
+#include "scenes/map_objects.h"
 #include "scenes/map_scene.h"
 #include "scenes/scene_list.h"
+#include "sim/battle_runner.h"
 #include "state/vocabulary.h"
 #include "support/temp_folder.h"
 
@@ -82,6 +91,142 @@ TEST_P(EveryMap, BuildsTheArenaTheHeroTheCameraAndThePortals) {
   EXPECT_EQ(pickups, 2);
   // The camera has found the hero.
   EXPECT_NEAR(cam->position().x, hero->position().x, 0.5f);
+}
+
+// The map's file as the map scene reads it.
+engine::TiledMap mapFile(const std::string& map) { return engine::loadTiledMap(zubly::mapPath(map), map); }
+
+std::vector<const engine::TiledObject*> ofClass(const engine::TiledMap& m, const std::string& cls) {
+  std::vector<const engine::TiledObject*> out;
+  for (const engine::TiledLayer& l : m.layers)
+    for (const engine::TiledObject& o : l.objects)
+      if (o.cls == cls) out.push_back(&o);
+  return out;
+}
+
+// The hero's and the bots' table of spawn bands is the one source; the map's
+// "spawn" rectangle, which an editor shows, must draw that same band.
+TEST_P(EveryMap, TheSpawnRectangleIsTheBandOfItsLvl) {
+  const engine::TiledMap m = mapFile(GetParam());
+  const int lvl = static_cast<int>(m.properties.at("lvl").asNumber());
+  const std::optional<zubly::SpawnArea> band = zubly::heroSpawnArea(lvl);
+  ASSERT_TRUE(band) << "lvl " << lvl;
+  const auto spawns = ofClass(m, "spawn");
+  ASSERT_EQ(spawns.size(), 1u);
+  const engine::Vec2 left = m.toWorld(spawns[0]->x, spawns[0]->y);
+  const engine::Vec2 right = m.toWorld(spawns[0]->x + spawns[0]->width, spawns[0]->y + spawns[0]->height);
+  EXPECT_NEAR(left.x, band->xFrom, 0.01f);
+  EXPECT_NEAR(right.x, band->xTo, 0.01f);
+  EXPECT_NEAR(m.centreOf(*spawns[0]).y, band->y, 0.01f);
+  EXPECT_EQ(ofClass(m, "portal").size(), 2u);
+}
+
+// Every object reference in the file names an object the map builds, and
+// the props that move to markers end up holding live ones.
+TEST_P(EveryMap, EveryObjectReferenceResolves) {
+  const engine::TiledMap m = mapFile(GetParam());
+  const auto& classes = zubly::mapObjectClasses();
+  int references = 0;
+  for (const engine::TiledLayer& l : m.layers)
+    for (const engine::TiledObject& o : l.objects) {
+      EXPECT_TRUE(classes.count(o.cls)) << "object " << o.id << " of unknown class " << o.cls;
+      for (const auto& [name, p] : o.properties) {
+        if (p.type != "object") continue;
+        ++references;
+        const engine::TiledObject* target = m.findObject(static_cast<int>(p.asNumber()));
+        ASSERT_NE(target, nullptr) << "object " << o.id << " property " << name;
+        EXPECT_TRUE(classes.count(target->cls)) << "object " << o.id << " refers to class " << target->cls;
+      }
+    }
+  EXPECT_GT(references, 0);
+  game->loadSceneNow(GetParam());
+  int movers = 0;
+  for (engine::Object* o : game->objects()) {
+    if (auto* p = o->get<zubly::pig>()) {
+      ++movers;
+      for (const engine::ObjectRef* marker : {&p->flag, &p->flag2}) {
+        ASSERT_TRUE(marker->get()) << "a pig's marker";
+        EXPECT_TRUE(marker->get()->hasTag(zubly::tags::kFlag)) << "the pig turns only at a flag";
+      }
+      EXPECT_NE(p->flag.get(), p->flag2.get());
+    }
+    if (auto* b = o->get<zubly::birdfly>()) {
+      ++movers;
+      EXPECT_TRUE(b->flag.get()) << "a flying bird's marker";
+    }
+  }
+  EXPECT_GT(movers, 0);
+}
+
+// Each map dresses itself with every family of props, hazards tagged
+// "enemy", and art of its own that exists.
+TEST_P(EveryMap, CarriesEveryFamilyOfPropsAndItsOwnArt) {
+  const engine::TiledMap m = mapFile(GetParam());
+  const std::vector<std::vector<std::string>> families = {{"bird2", "birdfly", "pig", "sunduck"},
+                                                          {"bochka"},
+                                                          {"Jumper", "bigball"},
+                                                          {"sun", "tuman", "listok", "melnica", "wheell"},
+                                                          {"enemy"}};
+  for (const auto& family : families) {
+    size_t n = 0;
+    for (const std::string& cls : family) n += ofClass(m, cls).size();
+    EXPECT_GT(n, 0u) << "none of " << testing::PrintToString(family);
+  }
+  EXPECT_EQ(ofClass(m, "sunduck").size(), 1u) << "one chest a map";
+  engine::Log log;
+  const zubly::MapArt art = zubly::mapArtOf(m, log);
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+  for (const std::string* path :
+       {&art.background, &art.platformEnd, &art.platformMid, &art.platformSmall, &art.water, &art.hazard})
+    EXPECT_TRUE(fs::is_regular_file(fs::path(ZUBLY_ASSET_DIR) / *path)) << *path;
+  for (const engine::TiledObject* leaf : ofClass(m, "listok")) {
+    if (!leaf->property("art")) continue;
+    const std::string path = zubly::assetPathOfMapFile(leaf->string("art", ""));
+    EXPECT_TRUE(fs::is_regular_file(fs::path(ZUBLY_ASSET_DIR) / path)) << "object " << leaf->id << ": " << path;
+  }
+}
+
+// Left alone, a bot runs to a portal and takes a gun.
+TEST_P(EveryMap, ABotReachesAPortal) {
+  game->loadSceneNow(GetParam());
+  bool armed = false;
+  for (int frame = 0; frame < 20 * 60 && !armed; ++frame) {
+    game->frame();
+    for (engine::Object* o : game->findAllWithTag(zubly::tags::kBot))
+      armed |= o->get<zubly::bot>() && o->get<zubly::bot>()->gunNumber() != 0;
+  }
+  EXPECT_TRUE(armed) << "no bot took a gun in 20 s";
+}
+
+// The bots' own rules bring the fight to a hero who never moves from the
+// spawn: no place on the way from the portals puts it "far below" a bot.
+TEST_P(EveryMap, TheBotsComeToAnIdleHero) {
+  zubly::sim::RunnerDef def;
+  def.map = GetParam();
+  def.seed = 12;
+  def.capSeconds = 120;
+  def.idleHero = true;
+  zubly::sim::BattleRunner runner(def);
+  for (int battle = 1; battle <= 2; ++battle) {
+    const zubly::sim::BattleResult r = runner.run(battle);
+    EXPECT_TRUE(r.firstHit) << zubly::sim::battleLine(r);
+  }
+}
+
+// The editor the maps are made in opens and re-saves each one (where it is
+// installed: it is a tool for the maps' makers, not part of the build).
+TEST_P(EveryMap, OpensInTheTiledEditor) {
+  if (std::system("command -v tiled >/dev/null 2>&1") != 0) GTEST_SKIP() << "the Tiled editor is not installed";
+  const fs::path out = dir / (GetParam() + ".tmj");
+  const std::string cmd = "QT_QPA_PLATFORM=offscreen tiled --export-map json '" + zubly::mapPath(GetParam()) + "' '" +
+                          out.string() + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const engine::TiledMap again = engine::loadTiledMap(out.string(), GetParam());
+  const engine::TiledMap m = mapFile(GetParam());
+  size_t a = 0, b = 0;
+  for (const engine::TiledLayer& l : m.layers) a += l.objects.size();
+  for (const engine::TiledLayer& l : again.layers) b += l.objects.size();
+  EXPECT_EQ(a, b);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, EveryMap, ::testing::ValuesIn(zubly::existingMaps()),

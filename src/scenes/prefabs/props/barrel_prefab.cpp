@@ -17,14 +17,8 @@ namespace zubly::props {
 engine::Object& makeBarrel(engine::Game& game, engine::Vec2 at) {
   const tuning::LayerSet layers = tuning::physicsLayers(game.physics());
   engine::Object& o = placedProp(game, "barrel", at, kPropDepth, tags::kBox);
-  engine::BodyDef body;
-  body.mass = kBarrelMass;
-  body.fixedRotation = false;
-  o.add<engine::Body>(body);
-  engine::ColliderDef solid;
-  solid.layer = layers.ground;
-  solid.friction = 0.6f;
-  o.add<engine::BoxCollider>(kBarrelSize, solid);
+  looseBody(o, kBarrelMass);
+  o.add<engine::BoxCollider>(kBarrelSize, solidOnGround(game, kBarrelFriction));
   animatedSprite(o, "art/props/barrel.svg", kBarrelSize, anim::kBam, anim::kBurst, {"art/props/barrel_bam.svg"}, 0);
   o.add<bochka>().afterFireBall = blastFragment(game, layers.blast, tags::kEnemy, true);
   return o;

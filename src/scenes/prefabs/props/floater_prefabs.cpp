@@ -21,14 +21,8 @@ namespace {
 // fighters and crates push it.
 engine::Object& ballBody(engine::Game& game, const char* name, engine::Vec2 at, float radius, float mass, float bounce) {
   engine::Object& o = placedProp(game, name, at, kPropDepth);
-  engine::BodyDef body;
-  body.mass = mass;
-  body.fixedRotation = false;
-  o.add<engine::Body>(body);
-  engine::ColliderDef d;
-  d.layer = tuning::physicsLayers(game.physics()).ground;
-  d.restitution = bounce;
-  o.add<engine::CircleCollider>(radius, d);
+  looseBody(o, mass);
+  o.add<engine::CircleCollider>(radius, solidOnGround(game, tuning::kGroundFriction, bounce));
   o.add<engine::AudioSource>();
   return o;
 }
@@ -36,7 +30,7 @@ engine::Object& ballBody(engine::Game& game, const char* name, engine::Vec2 at, 
 }  // namespace
 
 engine::Object& makeDuck(engine::Game& game, engine::Vec2 at) {
-  engine::Object& o = ballBody(game, "duck", at, kDuckRadius, kDuckMass, 0.3f);
+  engine::Object& o = ballBody(game, "duck", at, kDuckRadius, kDuckMass, kDuckBounce);
   o.add<engine::Sprite>("art/props/jumper.svg", engine::Vec2{kDuckSize, kDuckSize});
   auto& j = o.add<Jumper>();
   j.waterwool = waterwool(game);

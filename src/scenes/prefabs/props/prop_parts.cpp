@@ -6,6 +6,7 @@
 #include "platform/physics/body.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite.h"
+#include "scenes/prefabs/tuning.h"
 
 namespace zubly::props {
 
@@ -21,6 +22,21 @@ void movedByCode(engine::Object& o) {
   body.type = engine::BodyType::Kinematic;
   body.gravityScale = 0;
   o.add<engine::Body>(body);
+}
+
+void looseBody(engine::Object& o, float mass) {
+  engine::BodyDef body;
+  body.mass = mass;
+  body.fixedRotation = false;
+  o.add<engine::Body>(body);
+}
+
+engine::ColliderDef solidOnGround(engine::Game& game, float friction, float restitution) {
+  engine::ColliderDef d;
+  d.layer = tuning::physicsLayers(game.physics()).ground;
+  d.friction = friction;
+  d.restitution = restitution;
+  return d;
 }
 
 void addTriggerBox(engine::Object& o, engine::Vec2 size, int layer) {

@@ -20,6 +20,11 @@ engine::Object& placedProp(engine::Game& game, const char* name, engine::Vec2 at
 // meets the triggers of static objects such as the hero's blade. Props with
 // a round trigger take addMovingTrigger instead, which makes both.
 void movedByCode(engine::Object& o);
+// A body physics moves and turns, of `mass` kg.
+void looseBody(engine::Object& o, float mass);
+// A solid collider on the ground's layer: fighters, shots, crates and the
+// ground meet it, and fighters stand on it.
+engine::ColliderDef solidOnGround(engine::Game& game, float friction, float restitution = 0);
 // A box trigger of `size` on `layer` (circles: addMovingTrigger).
 void addTriggerBox(engine::Object& o, engine::Vec2 size, int layer);
 // A sprite showing `still`, and `frames` (one view box, `frameSeconds` each)

@@ -33,11 +33,13 @@ inline constexpr engine::Vec2 kChestSize{0.64f, 0.48f};
 inline constexpr engine::Vec2 kBarrelSize{0.45f, 0.6f};
 // 155 N·s throws the barrel up at 10 m/s, a fighter's jump.
 inline constexpr float kBarrelMass = 15.5f;
+inline constexpr float kBarrelFriction = 0.6f;
 
 // Floating toys -------------------------------------------------------------
 inline constexpr float kDuckSize = 0.45f;
 inline constexpr float kDuckRadius = 0.2f;
-inline constexpr float kDuckMass = 0.4f;  // light: fighters shove it along
+inline constexpr float kDuckMass = 0.4f;    // light: fighters shove it along
+inline constexpr float kDuckBounce = 0.3f;  // restitution
 inline constexpr float kBallSize = 1.0f;
 inline constexpr float kBallRadius = 0.48f;
 inline constexpr float kBallMass = 0.8f;

@@ -34,14 +34,8 @@ engine::Object& makeWindmill(engine::Game& game, engine::Vec2 hub) {
 // Tagged "enemy": whoever it falls or rolls onto is hurt and knocked up.
 engine::Object& makeWheel(engine::Game& game, engine::Vec2 at) {
   engine::Object& o = placedProp(game, "wheel", at, kPropDepth, tags::kEnemy);
-  engine::BodyDef body;
-  body.mass = kWheelMass;
-  body.fixedRotation = false;
-  o.add<engine::Body>(body);
-  engine::ColliderDef d;
-  d.layer = tuning::physicsLayers(game.physics()).ground;
-  d.friction = kWheelFriction;
-  o.add<engine::CircleCollider>(kWheelRadius, d);
+  looseBody(o, kWheelMass);
+  o.add<engine::CircleCollider>(kWheelRadius, solidOnGround(game, kWheelFriction));
   o.add<engine::Sprite>("art/props/wheel.svg", engine::Vec2{kWheelSize, kWheelSize});
   o.add<wheell>();
   return o;
