@@ -90,3 +90,24 @@ TEST_F(EngineScene, UnknownSceneIsLoggedAndChangesNothing) {
   EXPECT_NE(game->findWithTag("MainCamera"), nullptr);
   EXPECT_TRUE(game->log().contains("unknown scene: map9"));
 }
+
+// A scene's preparation runs the moment its load is asked for, while the old
+// scene still stands, and again at every request; an immediate load runs it
+// too. Other scenes' loads do not.
+TEST_F(EngineScene, PreparationRunsWhenTheLoadIsAskedFor) {
+  std::vector<std::string> prepared;  // the scene current at each preparation
+  game->scenes().prepare("Scene1", [&](engine::Game& g) { prepared.push_back(g.sceneName()); });
+  game->loadSceneNow("Scene1");
+  ASSERT_EQ(prepared, std::vector<std::string>{""});
+
+  game->loadScene("map1");
+  game->frame();
+  EXPECT_EQ(prepared.size(), 1u);
+
+  game->loadScene("Scene1");
+  EXPECT_EQ(prepared, (std::vector<std::string>{"", "map1"})) << "before the frame ends";
+  EXPECT_EQ(game->sceneName(), "map1");
+  game->frame();
+  EXPECT_EQ(game->sceneName(), "Scene1");
+  EXPECT_EQ(prepared.size(), 2u) << "the load itself does not prepare again";
+}

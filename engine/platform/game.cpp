@@ -253,7 +253,19 @@ void Game::endOfFrame() {
   if (auto name = scenes_.takeRequest()) applySceneLoad(*name);
 }
 
-void Game::loadSceneNow(const std::string& name) { applySceneLoad(name); }
+void Game::prepareScene(const std::string& name) {
+  if (const SceneDirector::Preparation* prepare = scenes_.preparation(name)) (*prepare)(*this);
+}
+
+void Game::loadScene(const std::string& name) {
+  prepareScene(name);
+  scenes_.request(name);
+}
+
+void Game::loadSceneNow(const std::string& name) {
+  prepareScene(name);
+  applySceneLoad(name);
+}
 
 void Game::applySceneLoad(const std::string& name) {
   if (!scenes_.has(name)) {

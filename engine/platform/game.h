@@ -73,9 +73,10 @@ class Game {
   SceneDirector& scenes() { return scenes_; }
 
   // Scenes ------------------------------------------------------------------
-  // Asks for a scene; the load takes effect after the current frame.
-  void loadScene(const std::string& name) { scenes_.request(name); }
-  // Builds a scene now (start of a run, tests).
+  // Asks for a scene; the load takes effect after the current frame. The
+  // scene's preparation, if any, runs at once.
+  void loadScene(const std::string& name);
+  // Builds a scene now (start of a run, tests), after its preparation.
   void loadSceneNow(const std::string& name);
   const std::string& sceneName() const { return scenes_.current(); }
 
@@ -122,6 +123,7 @@ class Game {
   void runDueCalls();
   void endOfFrame();
   void applySceneLoad(const std::string& name);
+  void prepareScene(const std::string& name);
 
   Services services_;
   FrameClock clock_;

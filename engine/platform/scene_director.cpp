@@ -8,6 +8,11 @@ std::vector<std::string> SceneDirector::names() const {
   return out;
 }
 
+const SceneDirector::Preparation* SceneDirector::preparation(const std::string& name) const {
+  auto it = preparations_.find(name);
+  return it == preparations_.end() ? nullptr : &it->second;
+}
+
 std::optional<std::string> SceneDirector::takeRequest() {
   auto r = pending_;
   pending_.reset();

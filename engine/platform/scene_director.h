@@ -1,6 +1,9 @@
 #pragma once
 // Scenes by name: each is a function that builds its objects into the game.
 // The game registers its scenes; a requested load waits for the frame's end.
+// A scene may also have a preparation, run the moment its load is asked for:
+// work that can start before the old scene is gone (a network request on a
+// worker thread, say), whose result the scene's builder then picks up.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,8 +18,14 @@ class Game;
 class SceneDirector {
  public:
   using Builder = std::function<void(Game&)>;
+  using Preparation = std::function<void(Game&)>;
 
   void add(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+  // Runs `preparation` at every request (and immediate load) of the scene,
+  // before the request is recorded. One per scene; a later one replaces it.
+  void prepare(const std::string& name, Preparation preparation) { preparations_[name] = std::move(preparation); }
+  // The scene's preparation, if it has one (Game runs it).
+  const Preparation* preparation(const std::string& name) const;
   bool has(const std::string& name) const { return builders_.count(name) != 0; }
   std::vector<std::string> names() const;
   const Builder& builder(const std::string& name) const { return builders_.at(name); }
@@ -33,6 +42,7 @@ class SceneDirector {
 
  private:
   std::map<std::string, Builder> builders_;
+  std::map<std::string, Preparation> preparations_;
   std::optional<std::string> pending_;
   std::string current_;
   uint64_t loads_ = 0;

@@ -27,15 +27,21 @@ static std::optional<double> parseSeconds(const std::string& text) {
 }
 
 // What each command takes after its word.
-enum class Takes { Nothing, Name, NameAndSeconds, Seconds, Text, KeyName, File };
+enum class Takes { Nothing, Name, NameAndSeconds, NameAndOption, Seconds, Text, KeyName, File };
 
 static const std::map<std::string, std::pair<Kind, Takes>>& commandTable() {
   static const std::map<std::string, std::pair<Kind, Takes>> table = {
-      {"wait", {Kind::Wait, Takes::Seconds}},        {"press", {Kind::Press, Takes::Name}},
-      {"release", {Kind::Release, Takes::Name}},     {"tap", {Kind::Tap, Takes::Name}},
-      {"hold", {Kind::Hold, Takes::NameAndSeconds}}, {"type", {Kind::Type, Takes::Text}},
-      {"key", {Kind::Key, Takes::KeyName}},          {"screenshot", {Kind::Screenshot, Takes::File}},
-      {"dump", {Kind::Dump, Takes::File}},           {"quit", {Kind::Quit, Takes::Nothing}},
+      {"wait", {Kind::Wait, Takes::Seconds}},
+      {"press", {Kind::Press, Takes::Name}},
+      {"release", {Kind::Release, Takes::Name}},
+      {"tap", {Kind::Tap, Takes::Name}},
+      {"hold", {Kind::Hold, Takes::NameAndSeconds}},
+      {"type", {Kind::Type, Takes::Text}},
+      {"key", {Kind::Key, Takes::KeyName}},
+      {"choose", {Kind::Choose, Takes::NameAndOption}},
+      {"screenshot", {Kind::Screenshot, Takes::File}},
+      {"dump", {Kind::Dump, Takes::File}},
+      {"quit", {Kind::Quit, Takes::Nothing}},
   };
   return table;
 }
@@ -50,6 +56,16 @@ static std::string parseArguments(const std::string& word, Takes takes, const st
     case Takes::File:
       c.text = rest;
       return rest.empty() ? word + (takes == Takes::Name ? " needs an object name" : " needs a file name") : "";
+    case Takes::NameAndOption: {
+      size_t cut = rest.find_last_of(" \t");
+      if (cut == std::string::npos) return word + " needs an object name and an option number";
+      c.text = trim(rest.substr(0, cut));
+      const std::string number = rest.substr(cut + 1);
+      const char* end = number.data() + number.size();
+      auto [p, ec] = std::from_chars(number.data(), end, c.option);
+      if (ec != std::errc() || p != end || c.option < 0) return "bad option number: '" + number + "'";
+      return "";
+    }
     case Takes::Seconds: {
       auto s = parseSeconds(rest);
       if (!s) return "bad number of seconds: '" + rest + "'";

@@ -7,6 +7,7 @@
 //   hold NAME SECONDS       down, wait, up
 //   type TEXT               the rest of the line, into the focused field
 //   key NAME                an SDL key name, through the key bindings
+//   choose NAME OPTION      a drop-down's option by its number (0 first)
 //   screenshot FILE.png / dump FILE.json / quit
 // A parse error names the line; parsing stops at the first one.
 #include <SDL.h>
@@ -18,12 +19,13 @@
 namespace engine {
 
 struct ScriptCommand {
-  enum class Kind { Wait, Press, Release, Tap, Hold, Type, Key, Screenshot, Dump, Quit };
+  enum class Kind { Wait, Press, Release, Tap, Hold, Type, Key, Choose, Screenshot, Dump, Quit };
   Kind kind;
   int line = 0;         // 1-based line in the script file
   std::string text;     // object name, typed text, file name or key name
   double seconds = 0;   // wait and hold
   SDL_Keycode key = 0;  // key
+  int option = 0;       // choose
 };
 
 struct Script {

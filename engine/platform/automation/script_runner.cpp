@@ -100,6 +100,15 @@ ScriptRunner::Step ScriptRunner::run(Game& game, const ScriptCommand& c) {
       def_.keys->keyDown(game, c.key, false);
       def_.keys->keyUp(game, c.key);
       return Step::Next;
+    case Kind::Choose: {
+      Object* target = game.findShownByName(c.text);
+      Dropdown* dropdown = target ? target->get<Dropdown>() : nullptr;
+      if (!dropdown) return fail(c, "no shown drop-down named '" + c.text + "'");
+      if (c.option >= static_cast<int>(dropdown->options.size()))
+        return fail(c, "'" + c.text + "' has no option " + std::to_string(c.option));
+      dropdown->choose(c.option);
+      return Step::Next;
+    }
     case Kind::Screenshot:
       if (!def_.screenshot || !def_.screenshot(game, c.text)) return fail(c, "could not write screenshot " + c.text);
       return Step::Next;

@@ -119,7 +119,14 @@ void CanvasDrawer::drawObject(const Game& game, Object& o, const Canvas& canvas,
     widgets_.inputField(*f, box, label, scale, sprite != nullptr, time);
     return;
   }
-  if (label) drawTextInBox(sdl_, text_, label->text, labelStyle(*label, scale), box, label->color.a);
+  if (!label) return;
+  TextStyle style = labelStyle(*label, scale);
+  const bool oneLine = label->minFontSize > 0;
+  if (oneLine) {
+    const int least = std::max(1, static_cast<int>(std::lround(label->minFontSize * scale)));
+    style.pixelSize = fittedPixelSize(text_, label->text, style, box.w, std::min(least, style.pixelSize));
+  }
+  drawTextInBox(sdl_, text_, label->text, style, box, label->color.a, !oneLine);
 }
 
 }  // namespace engine

@@ -7,6 +7,19 @@
 
 namespace engine {
 
+int fittedPixelSize(TextRenderer& text, const std::string& utf8, const TextStyle& style, float boxWidth, int minPixels) {
+  const auto widthAt = [&](int size) {
+    return text.measure(utf8, size, style.bold) + (style.outline ? 2 * TextRenderer::outlinePixels(size) : 0);
+  };
+  int size = style.pixelSize;
+  const int width = widthAt(size);
+  if (width <= boxWidth || size <= minPixels) return size;
+  // Glyphs scale with the size: one guess, then steps down as rounding needs.
+  size = std::max(minPixels, static_cast<int>(static_cast<float>(size) * boxWidth / static_cast<float>(width)));
+  while (size > minPixels && widthAt(size) > boxWidth) --size;
+  return size;
+}
+
 SDL_FRect drawTextInBox(SDL_Renderer* sdl, TextRenderer& text, const std::string& utf8, TextStyle style,
                         const SDL_FRect& box, float alpha, bool wrap) {
   int rim = style.outline ? 2 * TextRenderer::outlinePixels(style.pixelSize) : 0;

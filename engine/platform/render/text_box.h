@@ -9,6 +9,11 @@
 
 namespace engine {
 
+// The pixel size at which one line of `utf8` in `style` (with its outline)
+// fits `boxWidth` pixels: `style.pixelSize` when it fits, else smaller, but
+// never below `minPixels`.
+int fittedPixelSize(TextRenderer& text, const std::string& utf8, const TextStyle& style, float boxWidth, int minPixels);
+
 // Draws `text` in `box`. `wrap` false keeps it on one line (input fields).
 // Returns the drawn image's pixel rectangle (empty when nothing was drawn).
 SDL_FRect drawTextInBox(SDL_Renderer* sdl, TextRenderer& text, const std::string& utf8, TextStyle style,

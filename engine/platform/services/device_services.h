@@ -60,7 +60,8 @@ struct HttpResponse {
   std::string error;     // why it was not reached
 };
 
-// One blocking HTTP GET.
+// One blocking HTTP GET. Implementations may be called from several threads
+// at once (a request can run on a worker thread, BackgroundFetch).
 class HttpClient {
  public:
   virtual ~HttpClient() = default;

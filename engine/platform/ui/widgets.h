@@ -21,6 +21,10 @@ class TextLabel : public Component {
   TextAlign align = TextAlign::Center;
   bool outline = true;  // a dark rim keeps text readable on any art
   bool bold = false;    // DejaVu Sans Bold instead of the regular face
+  // Above 0: the text stays on one line, drawn smaller (down to this size,
+  // canvas units) when it is wider than the box. For numbers and names that
+  // can run long.
+  float minFontSize = 0;
 };
 
 // A pressable screen object; `pressed` gives the pressed look while a
@@ -62,15 +66,17 @@ class Dropdown : public Behaviour {
 // the shown one with the highest UI layer, the latest made among equals.
 class BackButton : public Component {};
 
-// One line of UTF-8 text, at most `maxChars` characters (code points).
+// One line of well-formed UTF-8 text, at most `maxChars` characters (code
+// points), with no control character and no line break.
 class InputField : public Behaviour {
  public:
   static constexpr int kDefaultMaxChars = 16;
-  explicit InputField(std::string text = {}) : text_(std::move(text)) {}
+  explicit InputField(const std::string& text = {}) { setText(text); }
 
   const std::string& text() const { return text_; }
   void setText(const std::string& text);
-  // Typed text: line breaks are dropped, characters past the limit too.
+  // Typed text: malformed bytes, control characters and line breaks are
+  // dropped, characters past the limit too. setText filters the same way.
   void type(const std::string& utf8);
   // Removes the whole last character, however many bytes it has.
   void backspace();
