@@ -64,6 +64,7 @@ TEST(Glue, LogoReleaseTakesTheMusicPlayerToTheMenu) {
   zubly::soundforever* music = musicPlayer(*rig.game);
   ASSERT_NE(music, nullptr);
   EXPECT_EQ(music->object().name(), "sou");
+  rig.game->frame();              // the menu's start-up, before its first frame
   EXPECT_TRUE(music->playing());  // the menu starts it: no music setting stored yet
 }
 
@@ -99,26 +100,28 @@ TEST(Glue, LoadscreenLeavesAtThreeSecondsWithTheMusic) {
   rig.game->frame();  // the frame at 3.0 s
   ASSERT_EQ(rig.game->sceneName(), zubly::scenes::kMenu);
   ASSERT_NE(musicPlayer(*rig.game), nullptr);
+  rig.game->frame();  // the menu's start-up
   EXPECT_TRUE(musicPlayer(*rig.game)->playing());
 
-  engine::ObjectRef menuTitle = shown(rig, "title").ref();
+  engine::ObjectRef menu = shown(rig, "menucamera").ref();
   rig.game->frames(600);
-  EXPECT_TRUE(menuTitle) << "the menu was loaded a second time";
+  EXPECT_TRUE(menu) << "the menu was loaded a second time";
   EXPECT_EQ(musicPlayersInGame(*rig.game), 1);
 }
 
+// However the logo scene comes back, it makes no second music player.
 TEST(Glue, ReturningToTheLogoKeepsOneMusicPlayer) {
   Rig rig;
   startAtLogo(rig);
-  rig.game->frames(181);
+  rig.game->frames(182);
   zubly::soundforever* first = musicPlayer(*rig.game);
   ASSERT_NE(first, nullptr);
 
-  rig.release(shown(rig, "back"));
+  rig.game->loadScene(zubly::scenes::kLogo);
   rig.game->frame();
   ASSERT_EQ(rig.game->sceneName(), zubly::scenes::kLogo);
   rig.release(shown(rig, "logo"));
-  rig.game->frame();
+  rig.game->frames(2);
   ASSERT_EQ(rig.game->sceneName(), zubly::scenes::kMenu);
   EXPECT_EQ(musicPlayersInGame(*rig.game), 1);
   EXPECT_EQ(musicPlayer(*rig.game), first);
@@ -148,7 +151,7 @@ TEST(Glue, StartMusicWhilePlayingChangesNothing) {
   EXPECT_EQ(rig.audio->played.size(), 1u);
 }
 
-// The stand-in menu starts the music only when the setting is on or absent.
+// The menu's start-up starts the music only when the setting is on or absent.
 TEST(Glue, MenuStartsTheMusicByItsSetting) {
   struct Case {
     std::optional<const char*> stored;  // content of the music file
@@ -165,7 +168,7 @@ TEST(Glue, MenuStartsTheMusicByItsSetting) {
     rig.dataFolder = std::make_shared<engine::FixedDataFolder>(dir.string());
     rig.reset();
     startAtLogo(rig);
-    rig.game->frames(181);
+    rig.game->frames(182);
     ASSERT_EQ(rig.game->sceneName(), zubly::scenes::kMenu);
     ASSERT_NE(musicPlayer(*rig.game), nullptr);
     EXPECT_EQ(musicPlayer(*rig.game)->playing(), c.plays);

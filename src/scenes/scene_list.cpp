@@ -3,14 +3,14 @@
 #include "platform/game.h"
 #include "scenes/logo_scene.h"
 #include "scenes/map_scene.h"
-#include "scenes/menu_scene.h"
+#include "scenes/menu/menu_scene.h"
 #include "state/vocabulary.h"
 
 namespace zubly {
 
 void registerScenes(engine::Game& game) {
   game.scenes().add(scenes::kLogo, buildLogoScene);
-  game.scenes().add(scenes::kMenu, buildMenuScene);
+  registerMenuScene(game);
   registerMapScenes(game);
 }
 

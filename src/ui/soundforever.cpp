@@ -1,6 +1,7 @@
 #include "ui/soundforever.h"
 
 #include "platform/game.h"
+#include "state/vocabulary.h"
 
 namespace zubly {
 
@@ -19,6 +20,11 @@ void soundforever::PlayMusic() {
 
 void soundforever::StopMusic() {
   if (music_) music_->pause();
+}
+
+soundforever* findMusicPlayer(const engine::Game& game) {
+  engine::Object* player = game.findWithTag(tags::kGameController);
+  return player ? player->get<soundforever>() : nullptr;
 }
 
 }  // namespace zubly

@@ -22,4 +22,7 @@ class soundforever : public engine::Behaviour {
   engine::AudioSource* music_ = nullptr;
 };
 
+// The music player on the shown object tagged "GameController", if any.
+soundforever* findMusicPlayer(const engine::Game& game);
+
 }  // namespace zubly

@@ -1,0 +1,74 @@
+#pragma once
+// The main menu's controller, on the menu camera (tag "MainCamera"). Before
+// the menu's first frame it probes whether the device is online, writes the
+// default of every absent save file, and fills the menu with the player's
+// status: coins, music switch, language, rank, rating, hat offer, nickname
+// and hat. It also owns the rating display, which the rank purchase and the
+// lucky spin ask it to redraw.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "menu/menu_captions.h"
+#include "menu/rank_labels.h"
+#include "platform/behaviour.h"
+#include "platform/services/background_fetch.h"
+
+namespace zubly {
+
+class SaveFiles;
+
+class menucamera : public engine::Behaviour, public CaptionLabels, public RankLabels {
+ public:
+  // The hero's speech lines, filled at creation.
+  std::vector<std::string> rudialog, endialog;
+  // The hats on the menu's picture of the hero.
+  engine::ObjectRef hat1, hat2, hat3, hat4, hat5, hat6, hat7, hat8, hat9, hat10, hat11;
+  // The settings widgets: music toggle, nickname field, language drop-down.
+  engine::ObjectRef checkbox, InputF, Drop;
+  // Coin label, nickname label, rating label, the rating's coin label, hat offer.
+  engine::ObjectRef text1, text2, top, wini, adhat;
+  // The rating base: the scene's value until a rating refresh reads the file.
+  int32_t topscore = 0;
+  // The connectivity probe's page (a setting), and the probe of it that the
+  // scene's load started ahead, if any.
+  std::string probeAddress;
+  std::shared_ptr<engine::BackgroundFetch> probe;
+
+  void onCreate() override;
+  // The start-up.
+  void onStart() override;
+
+  // The start of the page at `resource`: 80 characters, or empty when it
+  // cannot be fetched. Takes the probe started ahead when it is of that page.
+  std::string GetHtmlFromUri(const std::string& resource);
+  // Reads the rating base again and redraws the rating labels.
+  void refreshtop();
+
+  // What the start-up found.
+  bool online() const { return wifi; }
+  const std::string& lastWord() const { return pipka; }
+
+ private:
+  void showCoins(const SaveFiles& saves, bool absent);
+  void startMusic(const SaveFiles& saves, bool absent);
+  void setLanguage(const SaveFiles& saves, bool absent);
+  void showRank(const SaveFiles& saves, bool absent);
+  void drawRatingBase(const SaveFiles& saves, bool absent);
+  void showHatOffer(const SaveFiles& saves, bool absent);
+  void showNickname(const SaveFiles& saves, bool absent);
+  void showStoredHat(const SaveFiles& saves, bool absent);
+  void applyLanguage(Language language);
+  void sethat();
+  void toenglish();
+  void torussian();
+
+  int32_t levelup = 0;
+  int32_t hat = 0;
+  int32_t forhat = 0;
+  bool wifi = false;
+  std::string pipka;
+};
+
+}  // namespace zubly

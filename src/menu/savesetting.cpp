@@ -1,0 +1,60 @@
+#include "menu/savesetting.h"
+
+#include "platform/game.h"
+#include "platform/ui/widgets.h"
+#include "state/save_access.h"
+#include "ui/refs.h"
+#include "ui/soundforever.h"
+
+namespace zubly {
+
+void savesetting::onCreate() {
+  endialog = captions::speech(CaptionCopy::Settings, Language::English);
+  rudialog = captions::speech(CaptionCopy::Settings, Language::Russian);
+}
+
+void savesetting::onPointerUp() {
+  const SaveFiles saves = saveFilesOf(game());
+
+  const auto* toggle = componentOf<engine::Toggle>(checkbox);
+  const bool musicOn = toggle && toggle->isOn;
+  if (soundforever* music = findMusicPlayer(game())) {
+    if (musicOn) {
+      music->StartMusic();
+      music->PlayMusic();
+    } else {
+      music->StopMusic();
+    }
+  }
+  saves.replace(files::kMusic, musicOn ? words::kOn : words::kOff);
+
+  const auto* field = componentOf<engine::InputField>(InputF);
+  const std::string name = field ? field->text() : std::string();
+  saves.replace(files::kNickname, name);
+  setLabel(text2, name);
+
+  const auto* drop = componentOf<engine::Dropdown>(Drop);
+  if (std::optional<Language> language = languageOfOption(drop ? drop->value : -1)) {
+    pipka = codeOf(*language);
+    saves.replace(files::kLanguage, pipka);
+    *language == Language::English ? toenglish() : torussian();
+  }
+
+  forsetting();
+  setShown(panel, false);
+}
+
+// The settings panel spells the next rank's Russian title plainly.
+void savesetting::forsetting() {
+  levelup = saveFilesOf(game()).readInt(files::kRank).value_or(0);
+  if (std::optional<Language> language = languageOf(pipka)) showRankTitles(*this, levelup, *language, NextTitle::Plain);
+}
+
+void savesetting::toenglish() {
+  applyCaptions(*this, Language::English, CaptionCopy::Settings, endialog, game().random());
+}
+void savesetting::torussian() {
+  applyCaptions(*this, Language::Russian, CaptionCopy::Settings, rudialog, game().random());
+}
+
+}  // namespace zubly

@@ -1,0 +1,192 @@
+// The main menu. Scene objects bear the names of the behaviours' fields that
+// hold them ("text1", "zvannum", "hat7", "Drop", ...). Where two objects
+// would share a name, the second gets a number: the battle modes' and the
+// rank shop's too-few-coins panels are "nocoin2" and "nocoin3" (the caption
+// label is "nocoin"); the wardrobe's hat buttons are "hatbtn1" ... "hatbtn11"
+// (the hats on the hero are "hat1" ... "hat11").
+#include "scenes/menu/menu_scene.h"
+
+#include <memory>
+
+#include "menu/connectivity_probe.h"
+#include "menu/menucamera.h"
+#include "menu/savesetting.h"
+#include "platform/game.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/canvas.h"
+#include "scenes/menu/hero_stage.h"
+#include "scenes/menu/menu_buttons.h"
+#include "scenes/menu/menu_layout.h"
+#include "scenes/menu/mode_panel.h"
+#include "scenes/menu/quit_question.h"
+#include "scenes/menu/rank_shop_panel.h"
+#include "scenes/menu/settings_panel.h"
+#include "scenes/menu/spin_panel.h"
+#include "scenes/menu/status_area.h"
+#include "scenes/menu/wardrobe_panel.h"
+#include "scenes/prefabs/ui_kit.h"
+#include "state/loadout.h"
+#include "state/vocabulary.h"
+#include "ui/browser.h"
+#include "ui/btnactive.h"
+#include "ui/buttonshowhide.h"
+#include "ui/justsound.h"
+#include "ui/showpanel.h"
+
+namespace zubly {
+
+namespace {
+
+using namespace menu_ui;
+
+// Wide enough for 21:9 and high enough to keep the art's 16:9 aspect; a
+// narrower screen shows its middle.
+constexpr engine::Vec2 kBackgroundSize{1680, 945};
+
+struct MenuObjects {
+  StatusArea status;
+  HeroStage stage;
+  Wardrobe wardrobe;
+  SettingsPanel settings;
+  QuitQuestion question;
+  RankShop shop;
+  ModeSelection modes;
+  SpinPanel spin;
+  MenuButtons buttons;
+};
+
+CaptionLabels captionsOf(const MenuObjects& m) {
+  CaptionLabels c;
+  c.fortunename = m.spin.fortunename;
+  c.firsttextfortune = m.spin.firsttextfortune;
+  c.takecoin = m.spin.takecoin;
+  c.nik = m.settings.nik;
+  c.yaz1 = m.settings.yaz1;
+  c.follow = m.settings.follow;
+  c.hats = m.wardrobe.hats;
+  c.textad = m.wardrobe.textad;
+  c.btntextad = m.wardrobe.btntextad;
+  c.ranktext = m.shop.ranktext;
+  c.nocoinshop = m.shop.nocoinshop;
+  c.zvan1 = m.shop.zvan1;
+  c.zvan2 = m.shop.zvan2;
+  c.newzvanzag = m.shop.newzvanzag;
+  c.newzvanopis = m.shop.newzvanopis;
+  c.nocoin = m.modes.nocoin;
+  c.opismode = m.modes.opismode;
+  c.quit = m.question.quit;
+  c.stat = m.status.stat;
+  c.nametop = m.status.nametop;
+  c.zublytext = m.stage.zublytext;
+  return c;
+}
+
+RankLabels rankLabelsOf(const MenuObjects& m) {
+  RankLabels r;
+  r.nameuro = m.status.nameuro;
+  r.zvannum = m.status.zvannum;
+  r.zvanopis2 = m.shop.zvanopis2;
+  r.zvan2opis2 = m.shop.zvan2opis2;
+  r.highlevel = m.shop.highlevel;
+  r.zvannum2 = m.shop.zvannum2;
+  r.price = m.shop.price;
+  r.nextlevelpanel = m.shop.nextlevelpanel;
+  const auto badges = badgesOf(r);
+  for (size_t i = 0; i < badges.size(); ++i) *badges[i] = m.status.uro[i];
+  return r;
+}
+
+void controller(engine::Game& game, const MenuObjects& m, const MenuSceneDef& def,
+                std::shared_ptr<engine::BackgroundFetch> probe) {
+  engine::Object& camera = game.create("menucamera");
+  camera.setTag(tags::kMainCamera);
+  auto& c = camera.add<menucamera>();
+  static_cast<CaptionLabels&>(c) = captionsOf(m);
+  static_cast<RankLabels&>(c) = rankLabelsOf(m);
+  const auto hats = loadout::hatsOf(c);
+  for (size_t i = 0; i < hats.size(); ++i) *hats[i] = m.stage.hats[i];
+  c.checkbox = m.settings.checkbox;
+  c.InputF = m.settings.InputF;
+  c.Drop = m.settings.Drop;
+  c.text1 = m.status.text1;
+  c.text2 = m.stage.text2;
+  c.top = m.status.top;
+  c.wini = m.status.wini;
+  c.adhat = m.wardrobe.adhat;
+  c.topscore = def.topscore;
+  c.probeAddress = def.probeAddress;
+  c.probe = std::move(probe);
+}
+
+void settingsSave(engine::Game& game, const MenuObjects& m) {
+  engine::Object* button = m.settings.save.get();
+  auto& s = button->add<savesetting>();
+  static_cast<CaptionLabels&>(s) = captionsOf(m);
+  static_cast<RankTitleLabels&>(s) = rankLabelsOf(m);
+  s.checkbox = m.settings.checkbox;
+  s.InputF = m.settings.InputF;
+  s.Drop = m.settings.Drop;
+  s.panel = m.settings.panel;
+  s.text2 = m.stage.text2;
+  button->add<justsound>().click = game.clips().get("click");
+  giveClickSource(*button);
+}
+
+// The panels' ways in and out that join two builders' objects.
+void wire(engine::Game& game, const MenuObjects& m) {
+  auto& shop = m.status.rankcard->add<btnactive>();
+  shop.visible = m.shop.panel;
+  shop.click = game.clips().get("click");
+  giveClickSource(*m.status.rankcard.get());
+
+  engine::Object& close = *m.wardrobe.close.get();
+  auto& back = close.add<browser>();
+  back.visible = m.buttons.rightcolumn;
+  back.notvisible = m.wardrobe.panel;
+  back.hero = m.stage.hero;
+  back.ishero = true;
+  back.click = game.clips().get("click");
+  close.add<showpanel>().visible = m.stage.bubble;
+
+  auto& sides = game.create("ButtonShowHide").add<ButtonShowHide>();
+  sides.SelectLevel = m.modes.panel;
+  sides.Shop = m.shop.panel;
+  sides.Setting = m.settings.panel;
+  sides.Fortune = m.spin.panel;
+  sides.Facebook = m.buttons.Facebook;
+  sides.WatchAd = m.buttons.WatchAd;
+}
+
+void buildMenuScene(engine::Game& game, const MenuSceneDef& def, std::shared_ptr<engine::BackgroundFetch> probe) {
+  ui::image(game, "background", "art/menu/background.svg", ui::Place{{0, 0}, kBackgroundSize});
+  MenuObjects m;
+  m.status = buildStatusArea(game);
+  m.stage = buildHeroStage(game);
+  m.wardrobe = buildWardrobe(game, m.stage);
+  m.shop = buildRankShop(game, m.status.uro);
+  m.modes = buildModeSelection(game);
+  m.spin = buildSpinPanel(game);
+  m.settings = buildSettingsPanel(game);
+  m.question = buildQuitQuestion(game);
+  m.buttons = buildMenuButtons(game, {.selectLevel = m.modes.panel,
+                                      .fortune = m.spin.panel,
+                                      .setting = m.settings.panel,
+                                      .quitpanel = m.question.panel,
+                                      .wardrobe = m.wardrobe.panel,
+                                      .hero = m.stage.hero,
+                                      .bubble = m.stage.bubble});
+  wire(game, m);
+  settingsSave(game, m);
+  controller(game, m, def, std::move(probe));
+}
+
+}  // namespace
+
+void registerMenuScene(engine::Game& game, const MenuSceneDef& def) {
+  auto ahead = std::make_shared<probe::ProbeAhead>();
+  game.scenes().prepare(scenes::kMenu,
+                        [ahead, url = def.probeAddress](engine::Game& g) { ahead->start(g.services().http, url); });
+  game.scenes().add(scenes::kMenu, [ahead, def](engine::Game& g) { buildMenuScene(g, def, ahead->take()); });
+}
+
+}  // namespace zubly

@@ -1,0 +1,29 @@
+#pragma once
+// A message over a panel, hidden until something shows it: a caption on
+// its ribbon, a text, and an OK button ("<name>ok") that puts it away. The
+// battle modes, the rank shop and the lucky spin use them.
+#include "menu/menu_captions.h"
+#include "platform/object.h"
+
+namespace engine {
+class Game;
+}
+
+namespace zubly::menu_ui {
+
+enum class MessageArt { NewRank, NoCoins, SpinResult };
+
+struct MessageDef {
+  const char* name = "";
+  MessageArt art = MessageArt::NoCoins;
+  engine::ObjectRef CaptionLabels::*title = nullptr;  // on the ribbon; none on the no-coins art
+  engine::ObjectRef CaptionLabels::*text = nullptr;
+};
+
+struct MessagePanel {
+  engine::ObjectRef panel, title, text, ok;
+};
+
+MessagePanel buildMessagePanel(engine::Game& game, engine::Object& parent, const MessageDef& def);
+
+}  // namespace zubly::menu_ui

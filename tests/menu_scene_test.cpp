@@ -1,0 +1,130 @@
+// The wiring of the real "Scene1": objects named after the fields that hold
+// them, the back key, and the buttons that step aside for a panel.
+#include <gtest/gtest.h>
+
+#include "app/controls.h"
+#include "menu/menucamera.h"
+#include "menu/savesetting.h"
+#include "menu_fixture.h"
+#include "platform/frontend/key_router.h"
+#include "platform/frontend/pointer_router.h"
+#include "state/loadout.h"
+
+using menutest::MenuRig;
+
+namespace {
+
+void expectNamed(const engine::ObjectRef& ref, const std::string& name) {
+  ASSERT_TRUE(ref) << name << " is not wired";
+  EXPECT_EQ(ref->name(), name);
+}
+
+}  // namespace
+
+TEST(MenuScene, EveryFieldHoldsTheObjectOfItsName) {
+  MenuRig rig;
+  rig.start();
+  const zubly::menucamera& c = rig.camera();
+  const auto& save = *rig.object("savesettings").get<zubly::savesetting>();
+  for (const zubly::captions::Row& row : zubly::captions::kRows) {
+    expectNamed(c.*row.label, row.name);
+    EXPECT_EQ(c.*row.label, save.*row.label) << row.name << ": both scripts name the same label";
+  }
+  expectNamed(c.zublytext, "zublytext");
+  const std::pair<const engine::ObjectRef*, const char*> named[] = {
+      {&c.text1, "text1"},
+      {&c.text2, "text2"},
+      {&c.top, "top"},
+      {&c.wini, "wini"},
+      {&c.zvannum, "zvannum"},
+      {&c.zvannum2, "zvannum2"},
+      {&c.price, "price"},
+      {&c.nameuro, "nameuro"},
+      {&c.zvanopis2, "zvanopis2"},
+      {&c.zvan2opis2, "zvan2opis2"},
+      {&c.highlevel, "highlevel"},
+      {&c.nextlevelpanel, "nextlevelpanel"},
+      {&c.checkbox, "checkbox"},
+      {&c.InputF, "InputF"},
+      {&c.Drop, "Drop"},
+      {&c.adhat, "adhat"},
+      {&save.panel, "Setting"},
+  };
+  for (const auto& [ref, name] : named) expectNamed(*ref, name);
+  const auto badges = zubly::badgesOf(c);
+  for (size_t i = 0; i < badges.size(); ++i) expectNamed(*badges[i], "uro" + std::to_string(i + 1));
+  const auto hats = zubly::loadout::hatsOf(const_cast<zubly::menucamera&>(c));
+  for (size_t i = 0; i < hats.size(); ++i) expectNamed(*hats[i], zubly::loadout::kHats[i].name);
+  EXPECT_EQ(c.nameuro, save.nameuro);
+  EXPECT_EQ(c.checkbox, save.checkbox);
+  EXPECT_EQ(c.text2, save.text2);
+  EXPECT_EQ(rig.game->findWithTag(zubly::tags::kMainCamera), &rig.object("menucamera"));
+}
+
+// Back never quits at once: on the menu it asks, on an open panel (or a
+// message over it) it closes that first, and on the question it takes it
+// back. Only the question's own button quits.
+TEST(MenuScene, BackAsksBeforeLeavingAndClosesPanelsFirst) {
+  MenuRig rig;
+  rig.start();
+  engine::PointerRouter pointers;
+  engine::KeyRouter keys(zubly::gameControls(), pointers);
+  const auto back = [&] {
+    keys.keyDown(*rig.game, SDLK_ESCAPE, false);
+    keys.keyUp(*rig.game, SDLK_ESCAPE);
+  };
+
+  back();
+  EXPECT_TRUE(rig.shown("quitpanel"));
+  back();
+  EXPECT_FALSE(rig.shown("quitpanel"));
+
+  struct Case {
+    const char* opener;
+    const char* panel;
+    const char* message;  // a message shown over the panel, if any
+  };
+  const Case cases[] = {{"rankcard", "Shop", "nocoin3"},    {"rankcard", "Shop", "youbuyit"},
+                        {"play", "SelectLevel", "nocoin2"}, {"spin", "Fortune", "spinresult"},
+                        {"settings", "Setting", nullptr},   {"wardrobebtn", "wardrobe", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    rig.release(c.opener);
+    ASSERT_TRUE(rig.shown(c.panel));
+    if (c.message) {
+      rig.object(c.message).setActive(true);
+      back();
+      EXPECT_FALSE(rig.shown(c.message));
+      EXPECT_TRUE(rig.shown(c.panel)) << "the message first";
+    }
+    back();
+    EXPECT_FALSE(rig.shown(c.panel));
+    EXPECT_FALSE(rig.shown("quitpanel"));
+    EXPECT_TRUE(rig.shown("play")) << "the menu's own screen is back";
+  }
+  EXPECT_FALSE(rig.app->quitRequested());
+  back();
+  rig.release("quityes");
+  EXPECT_TRUE(rig.app->quitRequested());
+}
+
+// The social and rewarded-video buttons step aside while one of the four
+// panels covers the menu, until the last of them is closed.
+TEST(MenuScene, SocialAndVideoButtonsStepAsideForThePanels) {
+  MenuRig rig;
+  rig.start();
+  EXPECT_TRUE(rig.shown("Facebook"));
+  EXPECT_TRUE(rig.shown("WatchAd"));
+  rig.release("rankcard");
+  rig.release("settings");  // a second panel, as a script can
+  rig.game->frame();
+  EXPECT_FALSE(rig.shown("Facebook"));
+  EXPECT_FALSE(rig.shown("WatchAd"));
+  rig.release("closeshop");
+  rig.game->frame();
+  EXPECT_FALSE(rig.shown("Facebook")) << "the settings are still open";
+  rig.release("savesettings");
+  rig.game->frame();
+  EXPECT_TRUE(rig.shown("Facebook"));
+  EXPECT_TRUE(rig.shown("WatchAd"));
+}
