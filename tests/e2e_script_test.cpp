@@ -11,41 +11,11 @@
 #include <sstream>
 #include <string>
 
-#include "support/temp_folder.h"
+#include "support/script_run.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A scratch folder with the script, the data folder and the outputs.
-struct ScriptRun {
-  zubly::test::TempFolder folder;
-  fs::path dir;
-  int exitCode = -1;
-  std::string err;
-
-  explicit ScriptRun(const std::string& name) : folder("zubly-e2e-" + name), dir(folder.path()) {}
-
-  void start(const std::string& script, const std::string& seed = "7", const std::string& more = "") {
-    std::ofstream(dir / "run.txt") << script;
-    std::string cmd = "cd '" + dir.string() + "' && '" ZUBLY_BINARY "' --headless --seed " + seed +
-                      " --data-dir data --script run.txt " + more + " 2> err.txt";
-    int status = std::system(cmd.c_str());
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(dir / "err.txt");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    err = ss.str();
-  }
-  std::string read(const std::string& file) const {
-    std::ifstream in(dir / file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-};
-
-}  // namespace
+using zubly::test::ScriptRun;
 
 TEST(EndToEnd, ScriptDumpsTheSceneAndTakesAScreenshot) {
   ScriptRun run("dump");

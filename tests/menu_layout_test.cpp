@@ -29,10 +29,12 @@ std::string describe(const engine::Rect& r) {
          std::to_string(static_cast<int>(r.w)) + "x" + std::to_string(static_cast<int>(r.h)) + ")";
 }
 
-// Every shown UI object but the background lies within the screen.
+// Every shown UI object but the background and the shades behind panels
+// lies within the screen.
 void expectAllOnScreen(const MenuRig& rig, const engine::Canvas& canvas) {
   for (const engine::Object* o : rig.game->objects()) {
-    if (!o->shown() || !o->get<engine::UiRect>() || o->name() == "background") continue;
+    const bool spread = o->name() == "background" || o->name().ends_with("shade");  // wider than any screen
+    if (!o->shown() || !o->get<engine::UiRect>() || spread) continue;
     const engine::Rect r = canvas.rectOf(*o);
     EXPECT_LE(r.x + r.w / 2, canvas.width() / 2 + 0.5f) << o->name() << " " << describe(r);
     EXPECT_GE(r.x - r.w / 2, -canvas.width() / 2 - 0.5f) << o->name() << " " << describe(r);

@@ -8,6 +8,7 @@
 #include "menu_fixture.h"
 #include "platform/frontend/key_router.h"
 #include "platform/frontend/pointer_router.h"
+#include "platform/ui/canvas.h"
 #include "state/loadout.h"
 
 using menutest::MenuRig;
@@ -127,4 +128,33 @@ TEST(MenuScene, SocialAndVideoButtonsStepAsideForThePanels) {
   rig.game->frame();
   EXPECT_TRUE(rig.shown("Facebook"));
   EXPECT_TRUE(rig.shown("WatchAd"));
+}
+
+// While a panel or the quit question is open, the menu behind it is shaded
+// and a touch on one of its buttons reaches the shade, not the button.
+TEST(MenuScene, AnOpenPanelKeepsTheMenuBehindItOutOfTouch) {
+  MenuRig rig;
+  rig.start();
+  engine::Canvas canvas;
+  const auto hit = [&](const char* name) {
+    return engine::PointerRouter::hitTest(*rig.game, canvas, canvas.centreOf(rig.object(name)));
+  };
+  ASSERT_EQ(hit("quitbtn"), &rig.object("quitbtn"));
+  const char* openers[][2] = {{"settings", "Setting"},
+                              {"rankcard", "Shop"},
+                              {"play", "SelectLevel"},
+                              {"spin", "Fortune"},
+                              {"quitbtn", "quitpanel"}};
+  for (const auto& [opener, panel] : openers) {
+    SCOPED_TRACE(panel);
+    rig.release(opener);
+    EXPECT_TRUE(rig.shown(std::string(panel) + "shade"));
+    for (const char* behind : {"quitbtn", "wardrobebtn", "Facebook"}) {
+      const engine::Object* reached = hit(behind);
+      ASSERT_NE(reached, nullptr);
+      EXPECT_NE(reached->name(), behind);
+    }
+    rig.object(panel).setActive(false);
+    EXPECT_FALSE(rig.shown(std::string(panel) + "shade")) << "the shade goes with its panel";
+  }
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/widgets.h"
 #include "ui/cancelbtn.h"
 #include "ui/justsound.h"
+#include "ui/shown_mirror.h"
 
 namespace zubly::menu_ui {
 
@@ -21,6 +22,11 @@ void giveClickSource(engine::Object& button) {
 
 engine::Object& menuPanel(engine::Game& game, const PanelDef& def) {
   constexpr float kIcon = 52, kClose = 76;  // view-box units
+  // Shades the menu behind the panel and keeps its buttons from being
+  // pressed; shown and hidden with the panel. Wider than any screen.
+  engine::Object& shade = ui::panel(game, std::string(def.name) + "shade", "art/menu/dim.svg",
+                                    ui::Place{{0, 0}, {2400, 720}, engine::Anchor::Center, def.layer});
+  shade.setActive(false);
   engine::Object& panel = ui::panel(game, def.name, def.art,
                                     ui::Place{{0, def.y}, def.frame.size(), engine::Anchor::Center, def.layer});
   if (def.icon)
@@ -28,6 +34,7 @@ engine::Object& menuPanel(engine::Game& game, const PanelDef& def) {
               def.frame.around(def.iconAt.x, def.iconAt.y, kIcon, def.layer), &panel);
   if (def.close)
     closeButton(game, def.close, def.frame.around(def.closeAt.x, def.closeAt.y, kClose, def.layer), panel, &panel);
+  panel.add<ShownMirror>().target = shade.ref();
   panel.setActive(false);
   return panel;
 }

@@ -32,7 +32,7 @@ engine::Object& captionLabel(engine::Game& game, engine::ObjectRef CaptionLabels
 void giveClickSource(engine::Object& button);
 
 // A panel opened over the menu, hidden until then: centred `y` above the
-// screen's middle, touches kept from the menu under it, an icon on its title
+// screen's middle, the menu shaded and out of touch behind it, an icon on its title
 // ribbon and a close button (with the back key) at its corner when named.
 // Places are the art's view-box points.
 struct PanelDef {

@@ -8,9 +8,7 @@
 namespace zubly::menu_ui {
 
 namespace {
-using engine::Anchor;
 using ui::ArtFrame;
-using ui::Place;
 
 constexpr int L = kPanelLayer;
 constexpr ArtFrame kPanel{{920, 580}, 1};

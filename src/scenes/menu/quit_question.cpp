@@ -10,9 +10,7 @@
 namespace zubly::menu_ui {
 
 namespace {
-using engine::Anchor;
 using ui::ArtFrame;
-using ui::Place;
 
 constexpr int L = kQuestionLayer;
 constexpr ArtFrame kPanel{{620, 380}, 1};

@@ -14,9 +14,7 @@ namespace zubly::menu_ui {
 
 namespace {
 
-using engine::Anchor;
 using ui::ArtFrame;
-using ui::Place;
 
 constexpr int L = kPanelLayer;
 constexpr ArtFrame kPanel{{880, 580}, 1};

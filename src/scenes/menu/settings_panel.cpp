@@ -14,7 +14,6 @@ namespace zubly::menu_ui {
 
 namespace {
 
-using engine::Anchor;
 using ui::ArtFrame;
 using ui::Place;
 
@@ -35,7 +34,7 @@ struct Row {
 };
 constexpr Row kRows[] = {
     {"art/ui/icon_music.svg", &CaptionLabels::follow, "follow"},
-    {"art/ui/icon_hat.svg", &CaptionLabels::nik, "nik"},
+    {"art/ui/icon_social.svg", &CaptionLabels::nik, "nik"},
     {"art/ui/icon_language.svg", &CaptionLabels::yaz1, "yaz1"},
 };
 
@@ -71,7 +70,8 @@ SettingsPanel buildSettingsPanel(engine::Game& game) {
   field.maxChars = kNicknameChars;
   s.InputF = name.ref();
 
-  engine::Object& language = ui::element(game, "Drop", row(game, panel, 2, kFieldWidth, s.yaz1), &panel);
+  engine::Object& language = ui::image(game, "Drop", "art/ui/input.svg", row(game, panel, 2, kFieldWidth, s.yaz1),
+                                       &panel);
   language.add<engine::TextLabel>("", 28);
   language.add<engine::Dropdown>(std::vector<std::string>(kLanguageOptions.begin(), kLanguageOptions.end()),
                                  optionOf(Language::English));

@@ -47,7 +47,7 @@ void rankCard(engine::Game& game, engine::Object& column, float y, StatusArea& s
                                      &card);
   number.get<engine::TextLabel>()->bold = true;
   s.zvannum = oneLine(number).ref();
-  ui::image(game, "rankicon", "art/ui/icon_shop.svg", kRankCard.around(269, 39, 28, L), &card);
+  ui::image(game, "rankicon", "art/ui/icon_shop.svg", kRankCard.around(269, 39, 34, L), &card);
   s.nameuro = ui::label(game, "nameuro", ladder::kRanks[0].english, kRankCard.font(28),
                         kRankCard.place(160, 60, 218, 74, L), &card)
                   .ref();

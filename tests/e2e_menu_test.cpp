@@ -1,0 +1,130 @@
+// The menu on the real binary, headless: a first start, a language switch
+// through the settings panel, and a hat that the next battle's hero wears.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/script_run.h"
+
+using zubly::test::ScriptRun;
+
+namespace {
+
+// The object of that name in a dump; null when there is none.
+const nlohmann::json* find(const nlohmann::json& dump, const std::string& name) {
+  for (const auto& o : dump["objects"])
+    if (o["name"] == name) return &o;
+  return nullptr;
+}
+
+std::string text(const nlohmann::json& dump, const std::string& name) {
+  const nlohmann::json* o = find(dump, name);
+  return o && o->contains("text") ? (*o)["text"].get<std::string>() : "(none)";
+}
+
+bool shown(const nlohmann::json& dump, const std::string& name) {
+  const nlohmann::json* o = find(dump, name);
+  return o && (*o)["shown"] == true;
+}
+
+// The game's system language comes from LANG.
+std::string systemLanguage(const char* locale) { return std::string("LANG=") + locale + " LANGUAGE="; }
+
+}  // namespace
+
+TEST(EndToEndMenu, AFirstStartWritesEveryFileAndShowsTheMenu) {
+  struct Case {
+    const char* locale;
+    const char *code, *nik, *title;
+    int option;
+  };
+  const Case cases[] = {{"en_GB.UTF-8", "en", "nickname", "Lazy warrior", 0},
+                        {"ru_RU.UTF-8", "ru", "твой ник", "Ленивый воин", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    ScriptRun run("menu-first");
+    run.start("wait 0.2\ntap logo\nwait 0.2\ndump menu.json\n", "7", "", systemLanguage(c.locale));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.save("mon.txt"), "1000");
+    EXPECT_EQ(run.save("toggle.txt"), "on");
+    EXPECT_EQ(run.save("yaz.txt"), c.code);
+    EXPECT_EQ(run.save("uro.txt"), "1");
+    EXPECT_EQ(run.save("led.txt"), "25000");
+    EXPECT_EQ(run.save("dop.txt"), "0");
+    EXPECT_EQ(run.save("ima.txt"), "Zubly");
+    EXPECT_EQ(run.save("hat.txt"), "1");
+
+    const nlohmann::json menu = nlohmann::json::parse(run.read("menu.json"));
+    EXPECT_EQ(menu["scene"], "Scene1");
+    EXPECT_EQ(text(menu, "text1"), "1000");
+    EXPECT_EQ(text(menu, "nik"), c.nik);
+    EXPECT_EQ(text(menu, "nameuro"), c.title);
+    EXPECT_EQ(text(menu, "zvannum"), "1");
+    EXPECT_EQ(text(menu, "price"), "3000");
+    EXPECT_EQ(text(menu, "top"), "???") << "the tests keep the game offline";
+    EXPECT_EQ(text(menu, "text2"), "Zubly");
+    EXPECT_EQ((*find(menu, "Drop"))["dropdown"], c.option);
+    EXPECT_EQ((*find(menu, "checkbox"))["toggle"], true);
+    EXPECT_TRUE(shown(menu, "hat1"));
+    EXPECT_TRUE(shown(menu, "Facebook"));
+    EXPECT_FALSE(shown(menu, "Setting"));
+  }
+}
+
+// The player opens the settings, types a new nickname, picks Russian and
+// saves; the next start comes up in Russian with that nickname.
+TEST(EndToEndMenu, TheLanguageSwitchesThroughTheSettingsPanel) {
+  ScriptRun run("menu-language");
+  const std::string script =
+      "wait 0.2\ntap settings\ntap InputF\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
+      "key Backspace\ntype Пётр\nkey Return\ntap Drop\nchoose Drop 1\ntap savesettings\nwait 0.1\n"
+      "dump saved.json\n";
+  run.start(script, "7", "--scene Scene1", systemLanguage("en_US.UTF-8"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.save("yaz.txt"), "ru");
+  EXPECT_EQ(run.save("ima.txt"), "Пётр");
+  EXPECT_EQ(run.save("toggle.txt"), "on");
+  const nlohmann::json saved = nlohmann::json::parse(run.read("saved.json"));
+  EXPECT_FALSE(shown(saved, "Setting"));
+  EXPECT_EQ(text(saved, "text2"), "Пётр");
+  EXPECT_EQ(text(saved, "follow"), "Музыка");
+  EXPECT_EQ(text(saved, "hats"), "Зубли нравятся крутые шляпки") << "the settings panel's own copy";
+
+  run.start("wait 0.2\ndump next.json\n", "8", "--scene Scene1", systemLanguage("en_US.UTF-8"));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const nlohmann::json next = nlohmann::json::parse(run.read("next.json"));
+  EXPECT_EQ(text(next, "hats"), "Зубли любит быть стильным");
+  EXPECT_EQ(text(next, "text2"), "Пётр");
+  EXPECT_EQ((*find(next, "Drop"))["dropdown"], 1);
+}
+
+// A hat chosen in the wardrobe is the one the hero wears in the next battle.
+TEST(EndToEndMenu, TheNextBattlesHeroWearsTheHatChosenInTheWardrobe) {
+  ScriptRun run("menu-hat");
+  run.start("wait 0.2\ntap wardrobebtn\ntap hatbtn7\ntap closewardrobe\nwait 0.1\ndump menu.json\n", "7",
+            "--scene Scene1");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.save("hat.txt"), "7");
+  const nlohmann::json menu = nlohmann::json::parse(run.read("menu.json"));
+  EXPECT_TRUE(shown(menu, "hat7"));
+  EXPECT_FALSE(shown(menu, "hat1"));
+
+  // After the hero's 1.5 s at the start, when it carries its hats along.
+  run.start("wait 1.7\ndump battle.json\n", "7", "--scene map1");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const nlohmann::json battle = nlohmann::json::parse(run.read("battle.json"));
+  const nlohmann::json* hero = find(battle, "hero");
+  ASSERT_NE(hero, nullptr);
+  // The hats shown beside the hero (the bots stand elsewhere with hats of their own).
+  std::vector<std::string> worn;
+  for (const auto& o : battle["objects"]) {
+    const std::string name = o["name"];
+    if (name.rfind("hat", 0) != 0 || o["shown"] != true) continue;
+    const double dx = o["position"][0].get<double>() - (*hero)["position"][0].get<double>();
+    const double dy = o["position"][1].get<double>() - (*hero)["position"][1].get<double>();
+    if (std::hypot(dx, dy) < 1.0) worn.push_back(name);
+  }
+  EXPECT_EQ(worn, std::vector<std::string>{"hat7"});
+}
