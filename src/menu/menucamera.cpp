@@ -1,6 +1,7 @@
 #include "menu/menucamera.h"
 
-#include <array>
+#include <set>
+#include <string>
 
 #include "menu/connectivity_probe.h"
 #include "menu/hat_display.h"
@@ -42,22 +43,20 @@ void menucamera::onStart() {
   const SaveFiles saves = saveFilesOf(game());
   wifi = !GetHtmlFromUri(probeAddress).empty();
 
-  // Which files the defaults are written for, before they are written (in
-  // the order coins, music, language, rank, rating, hat offer, nickname, hat).
-  const char* const order[] = {files::kCoins,  files::kMusic, files::kLanguage, files::kRank,
-                               files::kRating, files::kHatAd, files::kNickname, files::kHat};
-  std::array<bool, 8> absent{};
-  for (size_t i = 0; i < absent.size(); ++i) absent[i] = !saves.exists(order[i]);
+  // Which files get their defaults, told before they are written.
+  std::set<std::string> absent;
+  for (const char* file : kStartupOrder)
+    if (!saves.exists(file)) absent.insert(file);
   writeAbsentDefaults(saves, deviceLanguage(game()), topscore, &game().log());
 
-  showCoins(saves, absent[0]);
-  startMusic(saves, absent[1]);
-  setLanguage(saves, absent[2]);
-  showRank(saves, absent[3]);
-  drawRatingBase(saves, absent[4]);
-  showHatOffer(saves, absent[5]);
-  showNickname(saves, absent[6]);
-  showStoredHat(saves, absent[7]);
+  showCoins(saves, absent.count(files::kCoins));
+  startMusic(saves, absent.count(files::kMusic));
+  setLanguage(saves, absent.count(files::kLanguage));
+  showRank(saves, absent.count(files::kRank));
+  drawRatingBase(saves, absent.count(files::kRating));
+  showHatOffer(saves, absent.count(files::kHatAd));
+  showNickname(saves, absent.count(files::kNickname));
+  showStoredHat(saves, absent.count(files::kHat));
 }
 
 // The coin label shows the file's line as stored. A line that is no number

@@ -1,6 +1,7 @@
 #include "state/save_defaults.h"
 
 #include <cctype>
+#include <map>
 
 #include "platform/log.h"
 #include "platform/services/files.h"
@@ -19,7 +20,7 @@ const char* defaultLanguageCode(const std::vector<std::string>& preferredLanguag
 
 std::vector<const char*> writeAbsentDefaults(const SaveFiles& saves, const std::string& languageCode,
                                              int32_t ratingBase, engine::Log* log) {
-  const std::pair<const char*, std::string> table[] = {
+  const std::map<std::string, std::string> value = {
       {files::kCoins, std::to_string(defaults::kCoins)},
       {files::kMusic, defaults::kMusic},
       {files::kLanguage, languageCode},
@@ -31,14 +32,14 @@ std::vector<const char*> writeAbsentDefaults(const SaveFiles& saves, const std::
   };
   std::vector<const char*> written;
   if (!saves.hasFolder()) return written;
-  for (const auto& [file, value] : table) {
+  for (const char* file : kStartupOrder) {
     if (saves.exists(file)) continue;
     if (!engine::nothingAt(saves.pathOf(file))) {
       if (log)
         log->write("save file " + std::string(file) + " is not a regular file; its default is used for this run");
       continue;
     }
-    if (saves.replace(file, value)) written.push_back(file);
+    if (saves.replace(file, value.at(file))) written.push_back(file);
   }
   return written;
 }

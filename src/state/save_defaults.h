@@ -4,6 +4,7 @@
 // holds; nor is anything else that stands at a save file's name (a folder, a
 // FIFO, a device, a link that leads nowhere, say to an unmounted drive): the
 // readers then use the default in memory.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,8 +22,14 @@ namespace zubly {
 // ("ru_RU", "uk-UA"), in any case; no language at all gives "en".
 const char* defaultLanguageCode(const std::vector<std::string>& preferredLanguages);
 
+// The eight save files in the order the menu's start-up takes them, and
+// writes the defaults of those that are absent.
+inline constexpr std::array<const char*, 8> kStartupOrder = {files::kCoins,    files::kMusic,  files::kLanguage,
+                                                             files::kRank,     files::kRating, files::kHatAd,
+                                                             files::kNickname, files::kHat};
+
 // Writes the default of every absent save file, one at a time in the order
-// coins, music, language, rank, rating, hat advertisement, nickname, hat.
+// of kStartupOrder.
 // `languageCode` and `ratingBase` are the defaults of the language and rating
 // files. Returns the files written, in that order; a file whose write failed
 // is left out and the others are still written. A name held by something

@@ -1,6 +1,7 @@
 #include "scenes/menu/menu_buttons.h"
 
 #include "platform/game.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/widgets.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/prefabs/ui_kit.h"
@@ -22,6 +23,7 @@ constexpr float kPlay = 190;   // the play button's side
 constexpr float kRound = 110;  // the round buttons' side
 constexpr float kCorner = 84;  // the corner buttons' side
 constexpr float kColumnWidth = kPlay;
+constexpr float kHeight = engine::Canvas::kReferenceHeight;
 
 engine::Object& opener(engine::Game& game, engine::Object& button, const engine::ObjectRef& panel) {
   auto& open = button.add<btnactive>();
@@ -40,8 +42,8 @@ engine::Object& round(engine::Game& game, const char* name, const char* icon, co
 // places from the edge at every width.
 void rightColumn(engine::Game& game, const MenuTargets& t, MenuButtons& b) {
   engine::Object& column = ui::element(game, "rightcolumn",
-                                       Place{{-(kEdge + kColumnWidth / 2), 0}, {kColumnWidth, 720}, Anchor::Right, L});
-  const float bottom = -360 + kEdge + kRound / 2;
+                                       Place{{-(kEdge + kColumnWidth / 2), 0}, {kColumnWidth, kHeight}, Anchor::Right, L});
+  const float bottom = -kHeight / 2 + kEdge + kRound / 2;
   b.play = opener(game,
                   ui::button(game, "play", "art/menu/button_play.svg", Place{{0, 0}, {kPlay, kPlay}, Anchor::Center, L},
                              "", &column),
