@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "state/loadout.h"
 #include "support/script_run.h"
 
 using zubly::test::ScriptRun;
@@ -117,14 +118,19 @@ TEST(EndToEndMenu, TheNextBattlesHeroWearsTheHatChosenInTheWardrobe) {
   const nlohmann::json battle = nlohmann::json::parse(run.read("battle.json"));
   const nlohmann::json* hero = find(battle, "hero");
   ASSERT_NE(hero, nullptr);
-  // The hats shown beside the hero (the bots stand elsewhere with hats of their own).
+  // The hats shown at the hero's own carry places (the bots carry hats of
+  // their own, at their places).
   std::vector<std::string> worn;
   for (const auto& o : battle["objects"]) {
-    const std::string name = o["name"];
-    if (name.rfind("hat", 0) != 0 || o["shown"] != true) continue;
-    const double dx = o["position"][0].get<double>() - (*hero)["position"][0].get<double>();
-    const double dy = o["position"][1].get<double>() - (*hero)["position"][1].get<double>();
-    if (std::hypot(dx, dy) < 1.0) worn.push_back(name);
+    if (o["shown"] != true) continue;
+    for (const zubly::loadout::Hat& h : zubly::loadout::kHats) {
+      if (o["name"] != h.name) continue;
+      const double dy = o["position"][1].get<double>() - (*hero)["position"][1].get<double>();
+      const double dx = o["position"][0].get<double>() - (*hero)["position"][0].get<double>();
+      const bool atPlace = std::abs(dy - h.carry.y) < 0.02 &&
+                           (std::abs(dx - h.carry.leftX) < 0.02 || std::abs(dx - h.carry.rightX) < 0.02);
+      if (atPlace) worn.push_back(h.name);
+    }
   }
   EXPECT_EQ(worn, std::vector<std::string>{"hat7"});
 }
