@@ -4,7 +4,9 @@
 // started on a worker thread) and the first frame drawn at 1280 × 720 with
 // a cold texture cache. Online against a local server, offline with the
 // connection refused at once, and offline with a server that never answers
-// (the probe's 3 s limit). Real time: the probe's wait is the point.
+// (the probe's 3 s limit); and that last case once more with the probe made
+// by the start-up itself, as it would be without the load's head start.
+// Real time: the probe's wait is the point.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -58,7 +60,7 @@ struct Screen {
   }
 };
 
-void loadToFirstFrame(benchmark::State& state, const std::string& probeAddress) {
+void loadToFirstFrame(benchmark::State& state, const std::string& probeAddress, bool probeAhead = true) {
   zubly::test::TempFolder folder("zubly-menu-bench");
   Screen screen;
   for (auto _ : state) {
@@ -68,6 +70,7 @@ void loadToFirstFrame(benchmark::State& state, const std::string& probeAddress) 
     game->log().setEcho(false);
     zubly::registerScenes(*game);
     zubly::registerMenuScene(*game, {.probeAddress = probeAddress});
+    if (!probeAhead) game->scenes().prepare(zubly::scenes::kMenu, [](engine::Game&) {});
     game->scenes().add("before", [](engine::Game&) {});
     game->loadSceneNow("before");
     auto renderer = std::make_unique<engine::Renderer>(screen.sdl, ZUBLY_ASSET_DIR);
@@ -92,9 +95,14 @@ void BM_MenuLoadOfflineNoAnswer(benchmark::State& state) {
   SilentServer server;
   loadToFirstFrame(state, server.url());
 }
+void BM_MenuLoadOfflineNoAnswerProbedAtStartUp(benchmark::State& state) {
+  SilentServer server;
+  loadToFirstFrame(state, server.url(), false);
+}
 
 }  // namespace
 
 BENCHMARK(BM_MenuLoadOnline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MenuLoadOfflineRefused)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MenuLoadOfflineNoAnswer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_MenuLoadOfflineNoAnswerProbedAtStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

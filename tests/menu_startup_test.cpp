@@ -156,7 +156,7 @@ TEST(MenuStartup, AnotherLanguageWordLeavesTheScenesCaptions) {
   EXPECT_EQ(rig.camera().lastWord(), "de");
   EXPECT_EQ(rig.dropdown(), 0);
   for (const zubly::captions::Row& row : zubly::captions::kRows) EXPECT_EQ(rig.text(row.name), row.english) << row.name;
-  EXPECT_EQ(rig.text("zublytext"), "");
+  EXPECT_EQ(rig.text("zublytext"), "I like you. Let's play?");
   EXPECT_EQ(rig.text("nameuro"), "Lazy warrior") << "the titles follow the language word";
   EXPECT_EQ(rig.text("zvannum"), "4") << "the numbers do not";
   EXPECT_EQ(rig.file("/yaz.txt"), "de");

@@ -1,5 +1,6 @@
 #include "scenes/menu/hero_stage.h"
 
+#include "menu/menu_captions.h"
 #include "platform/game.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/prefabs/tuning.h"
@@ -29,6 +30,7 @@ constexpr float kPlateY = -318;
 // down-left at the hero's head.
 constexpr ArtFrame kBubble{{540, 230}, 0.68f};
 constexpr engine::Vec2 kBubbleAt{kStageX + 160, 176};
+constexpr size_t kGreeting = 2;  // "I like you. Let's play?"
 
 engine::Object& heroPicture(engine::Game& game, HeroStage& s) {
   const engine::Vec2 size = tuning::kHeroSpriteSize * kUnitsPerMetre;
@@ -53,7 +55,9 @@ HeroStage buildHeroStage(engine::Game& game) {
   // Made first, so a tall hat is drawn over the bubble's edge on a narrow screen.
   engine::Object& bubble = ui::image(game, "bubble", "art/menu/speech_bubble.svg",
                                      Place{kBubbleAt, kBubble.size(), Anchor::Center, L});
-  engine::Object& line = ui::label(game, "zublytext", "", kBubble.font(28), kBubble.place(34, 20, 472, 136, L), &bubble);
+  // Until the start-up draws a line in the stored language: a readable one.
+  engine::Object& line = ui::label(game, "zublytext", captions::kSpeechEnglish[kGreeting], kBubble.font(28),
+                                   kBubble.place(34, 20, 472, 136, L), &bubble);
   inkText(line);
   s.zublytext = line.ref();
   s.bubble = bubble.ref();
