@@ -59,6 +59,15 @@ class FakeHttp : public engine::HttpClient {
   std::vector<engine::HttpRequest> requests_;
 };
 
+class RecordingBrowser : public engine::Browser {
+ public:
+  std::vector<std::string> opened;
+  bool open(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
+};
+
 inline engine::HttpResponse onlineAnswer() { return {.reached = true, .status = 200, .body = "<!doctype html>"}; }
 inline engine::HttpResponse offlineAnswer() { return {.error = "Could not resolve host"}; }
 
@@ -67,6 +76,7 @@ struct MenuRig {
   std::vector<std::string> systemLanguages{"en_US"};
   std::shared_ptr<engine::HttpClient> http = std::make_shared<FakeHttp>(onlineAnswer());
   std::shared_ptr<engine::FlagAppControl> app = std::make_shared<engine::FlagAppControl>();
+  std::shared_ptr<RecordingBrowser> browser = std::make_shared<RecordingBrowser>();
   zubly::MenuSceneDef def{.probeAddress = "http://probe.test/", .topscore = 25000};
   uint64_t seed = 1;
   zubly::test::RecordingAudio* audio = nullptr;  // owned by the game
@@ -91,6 +101,7 @@ struct MenuRig {
     s.language = std::make_shared<FixedLanguage>(systemLanguages);
     s.http = http;
     s.app = app;
+    s.browser = browser;
     audio = new zubly::test::RecordingAudio;
     game = std::make_unique<engine::Game>(s, seed, std::unique_ptr<engine::AudioBackend>(audio));
     game->log().setEcho(false);

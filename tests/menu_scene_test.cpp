@@ -10,6 +10,7 @@
 #include "platform/frontend/pointer_router.h"
 #include "platform/ui/canvas.h"
 #include "state/loadout.h"
+#include "state/settings.h"
 
 using menutest::MenuRig;
 
@@ -157,4 +158,11 @@ TEST(MenuScene, AnOpenPanelKeepsTheMenuBehindItOutOfTouch) {
     rig.object(panel).setActive(false);
     EXPECT_FALSE(rig.shown(std::string(panel) + "shade")) << "the shade goes with its panel";
   }
+}
+
+TEST(MenuScene, TheSocialButtonOpensTheMakersPage) {
+  MenuRig rig;
+  rig.start();
+  rig.release("Facebook");
+  EXPECT_EQ(rig.browser->opened, std::vector<std::string>{zubly::settings::kSocialPage});
 }
