@@ -47,6 +47,7 @@ Object& Game::instantiate(const ObjectTemplate& tpl, Vec3 position) {
 
 void Game::markRemoved(Object& object) {
   object.removed_ = true;
+  removalsPending_ = true;
   for (Object* child : object.children_) markRemoved(*child);
 }
 
@@ -238,7 +239,10 @@ void Game::frames(int n) {
   for (int i = 0; i < n; ++i) frame();
 }
 
+// Frees the objects marked removed; a frame that removed nothing costs nothing.
 void Game::purge() {
+  if (!removalsPending_) return;
+  removalsPending_ = false;  // removals made while detaching wait for the next purge
   store_.purgeRemoved([this] {
     auto removed = [](Object& o) { return o.removed_; };
     unattached_.eraseIf(removed);
@@ -274,6 +278,7 @@ void Game::applySceneLoad(const std::string& name) {
   }
   for (Object* o : store_.objects())
     if (!o->root().keep_) o->removed_ = true;
+  removalsPending_ = true;
   purge();
   pointers_.clear();
   scenes_.setCurrent(name);

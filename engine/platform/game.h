@@ -142,6 +142,7 @@ class Game {
   ObjectList frameHooked_;    // with a behaviour that has a frame step
   ObjectList stepHooked_;     // with a behaviour that has a physics step
   int building_ = 0;
+  bool removalsPending_ = false;  // an object was marked removed since the last purge
   bool paused_ = false;
   // Declared last: objects go first, while the subsystems they use remain.
   ObjectStore store_;

@@ -12,17 +12,19 @@ Object::Object(Game& game, ObjectRef self, std::string name) : game_(game), self
 
 Object::~Object() = default;
 
-bool Object::shown() const {
-  for (const Object* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+void Object::refreshShown() {
+  bool now = active_ && (!parent_ || parent_->shown_);
+  if (now == shown_) return;  // and so for everything below
+  shown_ = now;
+  for (Object* child : children_) child->refreshShown();
 }
 
 void Object::setActive(bool active) {
   if (active_ == active) return;
-  bool wasShown = shown();
+  bool wasShown = shown_;
   active_ = active;
-  if (shown() != wasShown) game_.onShownChanged(*this, !wasShown);
+  refreshShown();
+  if (shown_ != wasShown) game_.onShownChanged(*this, !wasShown);
 }
 
 void Object::notifyShownChanged(bool shown) {
@@ -44,23 +46,30 @@ void Object::setParent(Object* parent) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  refreshShown();
   setPosition(world);
   // Moving under a hidden parent hides the object (and the reverse shows it).
   if (shown() != wasShown) game_.onShownChanged(*this, !wasShown);
 }
 
-static bool mirrorsAxis(float degrees) { return std::cos(radians(degrees)) < 0; }
+void Object::setRotation(Vec3 eulerDegrees) {
+  localRotation_ = eulerDegrees;
+  float a = radians(eulerDegrees.z);
+  turnCos_ = std::cos(a);
+  turnSin_ = std::sin(a);
+  mirrors_ = std::cos(radians(eulerDegrees.y)) < 0;
+}
 
 float Object::worldAngle() const {
   float a = 0;
   // A mirrored parent turns its children's angles the other way.
-  for (const Object* o = this; o; o = o->parent_) a = (mirrorsAxis(o->localRotation_.y) ? -a : a) + o->localRotation_.z;
+  for (const Object* o = this; o; o = o->parent_) a = (o->mirrors_ ? -a : a) + o->localRotation_.z;
   return a;
 }
 
 bool Object::mirroredX() const {
   bool m = false;
-  for (const Object* o = this; o; o = o->parent_) m = m != mirrorsAxis(o->localRotation_.y);
+  for (const Object* o = this; o; o = o->parent_) m = m != o->mirrors_;
   return m;
 }
 
@@ -69,24 +78,23 @@ Vec2 Object::up() const {
   return {-std::sin(a), std::cos(a)};
 }
 
-// Applies one object's local transform (mirror, then turn, then move) to a point.
-static Vec2 applyLocal(const Object& o, Vec2 p) {
-  Vec3 r = o.rotation();
-  if (mirrorsAxis(r.y)) p.x = -p.x;
-  float a = radians(r.z), c = std::cos(a), s = std::sin(a);
-  Vec3 t = o.localPosition();
-  return {t.x + c * p.x - s * p.y, t.y + s * p.x + c * p.y};
-}
-
 Vec2 Object::toWorld(Vec2 local) const {
-  for (const Object* o = this; o; o = o->parent_) local = applyLocal(*o, local);
+  // Each object's local transform in turn: mirror, then turn, then move.
+  for (const Object* o = this; o; o = o->parent_) {
+    if (o->mirrors_) local.x = -local.x;
+    const float c = o->turnCos_, s = o->turnSin_;
+    const Vec3 t = o->localPosition_;
+    local = {t.x + c * local.x - s * local.y, t.y + s * local.x + c * local.y};
+  }
   return local;
 }
+
+float Object::worldZ() const { return parent_ ? parent_->worldZ() + localPosition_.z : localPosition_.z; }
 
 Vec3 Object::position() const {
   if (!parent_) return localPosition_;
   Vec2 p = parent_->toWorld(localPosition_.xy());
-  return {p.x, p.y, parent_->position().z + localPosition_.z};
+  return {p.x, p.y, worldZ()};
 }
 
 Vec2 Object::toLocal(Vec2 world) const {
@@ -105,7 +113,7 @@ void Object::setPosition(Vec3 world) {
     return;
   }
   Vec2 p = parent_->toLocal(world.xy());
-  localPosition_ = {p.x, p.y, world.z - parent_->position().z};
+  localPosition_ = {p.x, p.y, world.z - parent_->worldZ()};
 }
 
 void Object::attach(std::unique_ptr<Component> c, Behaviour* behaviour) {

@@ -32,7 +32,7 @@ class Object {
 
   bool activeSelf() const { return active_; }
   void setActive(bool active);
-  bool shown() const;
+  bool shown() const { return shown_; }
 
   Object* parent() const { return parent_; }
   const std::vector<Object*>& children() const { return children_; }
@@ -49,7 +49,7 @@ class Object {
   Vec3 position() const;
   void setPosition(Vec3 worldPosition);
   Vec3 rotation() const { return localRotation_; }
-  void setRotation(Vec3 eulerDegrees) { localRotation_ = eulerDegrees; }
+  void setRotation(Vec3 eulerDegrees);
   // Rotation about z in the world, degrees.
   float worldAngle() const;
   // Whether the world transform mirrors x (an odd number of half turns about y).
@@ -111,6 +111,10 @@ class Object {
   friend class ObjectStore;
   void attach(std::unique_ptr<Component> c, Behaviour* behaviour);
   void notifyShownChanged(bool shown);
+  // Works out `shown_` again here and below, where it changed.
+  void refreshShown();
+  // World z: the sum of the local ones down the chain of parents.
+  float worldZ() const;
 
   Game& game_;
   ObjectRef self_;
@@ -126,8 +130,13 @@ class Object {
   bool awaitingStart_ = false;  // in the game's queue of behaviours to start
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
+  bool shown_ = true;  // active, and every parent too
   Vec3 localPosition_;
   Vec3 localRotation_;
+  // Of the local rotation, kept for the transforms: the turn about z and
+  // whether the half turn about y mirrors x.
+  float turnCos_ = 1, turnSin_ = 0;
+  bool mirrors_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Behaviour*> behaviours_;
 };
