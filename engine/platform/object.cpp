@@ -40,6 +40,16 @@ Object& Object::root() {
   return *o;
 }
 
+void Object::invalidateWorld() {
+  worldKnown_ = false;
+  for (Object* child : children_) child->invalidateWorld();
+}
+
+void Object::setLocalPosition(Vec3 p) {
+  localPosition_ = p;
+  invalidateWorld();
+}
+
 void Object::setParent(Object* parent) {
   Vec3 world = position();
   bool wasShown = shown();
@@ -47,31 +57,44 @@ void Object::setParent(Object* parent) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   refreshShown();
+  invalidateWorld();
   setPosition(world);
   // Moving under a hidden parent hides the object (and the reverse shows it).
   if (shown() != wasShown) game_.onShownChanged(*this, !wasShown);
 }
 
 void Object::setRotation(Vec3 eulerDegrees) {
+  if (eulerDegrees == localRotation_) return;  // carried things are turned every frame, mostly to where they are
   localRotation_ = eulerDegrees;
+  invalidateWorld();
   float a = radians(eulerDegrees.z);
   turnCos_ = std::cos(a);
   turnSin_ = std::sin(a);
   mirrors_ = std::cos(radians(eulerDegrees.y)) < 0;
 }
 
-float Object::worldAngle() const {
-  float a = 0;
+const Object::WorldPose& Object::world() const {
+  if (worldKnown_) return world_;
+  WorldPose w;
+  if (parent_) {
+    Vec2 p = parent_->toWorld(localPosition_.xy());
+    w.position = {p.x, p.y, worldZ()};
+  } else {
+    w.position = localPosition_;
+  }
   // A mirrored parent turns its children's angles the other way.
-  for (const Object* o = this; o; o = o->parent_) a = (o->mirrors_ ? -a : a) + o->localRotation_.z;
-  return a;
+  for (const Object* o = this; o; o = o->parent_) {
+    w.angle = (o->mirrors_ ? -w.angle : w.angle) + o->localRotation_.z;
+    w.mirrored = w.mirrored != o->mirrors_;
+  }
+  world_ = w;
+  worldKnown_ = true;
+  return world_;
 }
 
-bool Object::mirroredX() const {
-  bool m = false;
-  for (const Object* o = this; o; o = o->parent_) m = m != o->mirrors_;
-  return m;
-}
+float Object::worldAngle() const { return world().angle; }
+
+bool Object::mirroredX() const { return world().mirrored; }
 
 Vec2 Object::up() const {
   float a = radians(worldAngle());
@@ -91,29 +114,32 @@ Vec2 Object::toWorld(Vec2 local) const {
 
 float Object::worldZ() const { return parent_ ? parent_->worldZ() + localPosition_.z : localPosition_.z; }
 
-Vec3 Object::position() const {
-  if (!parent_) return localPosition_;
-  Vec2 p = parent_->toWorld(localPosition_.xy());
-  return {p.x, p.y, worldZ()};
-}
+Vec3 Object::position() const { return parent_ ? world().position : localPosition_; }
 
-Vec2 Object::toLocal(Vec2 world) const {
+Vec2 Object::toLocal(Vec2 point) const {
   // The chain composes to: move, turn by the world angle, mirror.
-  Vec3 origin = position();
-  float a = radians(worldAngle()), c = std::cos(a), s = std::sin(a);
-  Vec2 d = {world.x - origin.x, world.y - origin.y};
+  const WorldPose& w = world();
+  if (!w.hasTurn) {
+    float a = radians(w.angle);
+    world_.turnCos = std::cos(a);
+    world_.turnSin = std::sin(a);
+    world_.hasTurn = true;
+  }
+  const float c = w.turnCos, s = w.turnSin;
+  Vec2 d = {point.x - w.position.x, point.y - w.position.y};
   Vec2 p = {c * d.x + s * d.y, -s * d.x + c * d.y};
-  if (mirroredX()) p.x = -p.x;
+  if (w.mirrored) p.x = -p.x;
   return p;
 }
 
 void Object::setPosition(Vec3 world) {
   if (!parent_) {
     localPosition_ = world;
-    return;
+  } else {
+    Vec2 p = parent_->toLocal(world.xy());
+    localPosition_ = {p.x, p.y, world.z - parent_->worldZ()};
   }
-  Vec2 p = parent_->toLocal(world.xy());
-  localPosition_ = {p.x, p.y, world.z - parent_->worldZ()};
+  invalidateWorld();
 }
 
 void Object::attach(std::unique_ptr<Component> c, Behaviour* behaviour) {

@@ -45,7 +45,7 @@ class Object {
   // about z turns, a half turn about y mirrors x
   // (the fighters' facing). Rotation about x is kept but not composed.
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p);
   Vec3 position() const;
   void setPosition(Vec3 worldPosition);
   Vec3 rotation() const { return localRotation_; }
@@ -115,6 +115,18 @@ class Object {
   void refreshShown();
   // World z: the sum of the local ones down the chain of parents.
   float worldZ() const;
+  // The world transform, worked out from the chain when first asked after a
+  // change to this object or a parent, and kept until the next.
+  struct WorldPose {
+    Vec3 position;
+    float angle = 0;  // degrees
+    bool mirrored = false;
+    bool hasTurn = false;            // turnCos and turnSin are worked out
+    float turnCos = 1, turnSin = 0;  // of the angle
+  };
+  const WorldPose& world() const;
+  // This object's and its children's world transforms changed.
+  void invalidateWorld();
 
   Game& game_;
   ObjectRef self_;
@@ -137,6 +149,8 @@ class Object {
   // whether the half turn about y mirrors x.
   float turnCos_ = 1, turnSin_ = 0;
   bool mirrors_ = false;
+  mutable bool worldKnown_ = false;
+  mutable WorldPose world_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Behaviour*> behaviours_;
 };

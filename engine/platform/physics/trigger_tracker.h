@@ -8,7 +8,6 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -29,8 +28,13 @@ class TriggerTracker {
     b2Fixture* flo;
     b2Fixture* fhi;
     bool operator<(const Pair& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
+    bool operator==(const Pair& o) const { return lo == o.lo && hi == o.hi; }
   };
-  std::set<Pair> current_;
+  // The pairs touching after the last step, in order, each once.
+  std::vector<Pair> current_;
+  // Reused from step to step.
+  std::vector<Pair> now_;
+  std::vector<b2Fixture*> found_;
 };
 
 }  // namespace engine
