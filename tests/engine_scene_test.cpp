@@ -111,3 +111,64 @@ TEST_F(EngineScene, PreparationRunsWhenTheLoadIsAskedFor) {
   EXPECT_EQ(game->sceneName(), "Scene1");
   EXPECT_EQ(prepared.size(), 2u) << "the load itself does not prepare again";
 }
+
+namespace {
+struct Player : engine::Behaviour {};
+struct Service : engine::Behaviour {};
+}  // namespace
+
+// The lookup of kept objects by behaviour type: only what survives scene
+// loads counts, hidden or not, children included, first kept first.
+TEST_F(EngineScene, KeptObjectsAreFoundByBehaviourType) {
+  game->loadSceneNow("Scene1");
+  Object& sceneOnly = game->create("scene player");
+  sceneOnly.add<Player>();
+  EXPECT_EQ(game->findKept<Player>(), nullptr) << "not kept";
+
+  Object& holder = game->create("holder");
+  Player& nested = game->create("nested", &holder).add<Player>();
+  game->keepAcrossScenes(holder);
+  Object& later = game->create("later");
+  Player& second = later.add<Player>();
+  later.add<Service>();
+  game->keepAcrossScenes(later);
+  EXPECT_EQ(game->findKept<Player>(), &nested);
+  EXPECT_EQ(game->findKept<Service>(), later.get<Service>());
+
+  holder.setActive(false);
+  EXPECT_EQ(game->findKept<Player>(), &nested) << "hidden objects count";
+  game->destroy(holder);
+  EXPECT_EQ(game->findKept<Player>(), &second) << "an object being removed does not";
+  game->loadScene("map1");
+  game->frame();
+  EXPECT_EQ(game->findKept<Player>(), &second);
+  EXPECT_EQ(game->findKept<Recorder>(), nullptr) << "the map's camera is not kept";
+}
+
+// A removed behaviour is inert at once: no hooks, no scheduled calls, not
+// found; its object and the object's other behaviours go on.
+TEST_F(EngineScene, RemovedBehaviourGetsNothingMoreAndIsNotFound) {
+  game->loadSceneNow("Scene1");
+  auto log = std::make_shared<Journal>();
+  Object& o = game->create("service");
+  auto& first = o.add<Recorder>(log, "first");
+  Ticker& ticker = o.add<Ticker>();
+  auto& other = o.add<Recorder>(log, "other");
+  first.whenFrame = [&] { game->removeBehaviour(first); };
+  int ticks = 0;
+  ticker.then = [&] { ++ticks; };
+  ticker.later(0.1);
+  game->frame();  // start, first frame: removes itself
+  game->removeBehaviour(ticker);
+  game->frames(10);
+  game->pointerDown(1, o);
+  game->pointerUp(1);
+  EXPECT_EQ(countOf(*log, "first:frame"), 1);
+  EXPECT_EQ(countOf(*log, "first:down"), 0);
+  EXPECT_EQ(countOf(*log, "other:frame"), 11);
+  EXPECT_EQ(countOf(*log, "other:down"), 1);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_EQ(o.get<Recorder>(), &other);
+  EXPECT_EQ(o.get<Ticker>(), nullptr);
+  EXPECT_TRUE(first.removed());
+}

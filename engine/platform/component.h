@@ -27,13 +27,20 @@ class Component {
   virtual void onAttach() {}
   // Called when the owning object's shown state changes after attachment.
   virtual void onShownChanged(bool /*shown*/) {}
-  // Called when the owning object is removed (before destruction).
+  // Called when the owning object is removed (before destruction), or when
+  // the behaviour itself is removed (Game::removeBehaviour).
   virtual void onDetach() {}
+
+  // A removed behaviour stays in memory with its object but is inert: no
+  // hook reaches it and Object::get no longer finds it.
+  bool removed() const { return removed_; }
 
  private:
   friend class Object;
+  friend class Game;
   Object* object_ = nullptr;
   ComponentKind kind_ = 0;  // set by Object::add
+  bool removed_ = false;
 };
 
 // The component as a T (its own class, a base of it or another interface it

@@ -12,7 +12,9 @@ Game::Game(Services services, uint64_t seed, std::unique_ptr<AudioBackend> audio
       random_(seed),
       audio_(audio ? std::move(audio) : std::make_unique<SilentAudio>()),
       physics_(std::make_unique<PhysicsWorld>()),
-      store_(*this) {}
+      store_(*this) {
+  if (!services_.events) services_.events = std::make_shared<EventQueue>();
+}
 
 Game::~Game() = default;
 
@@ -88,7 +90,18 @@ Object* Game::findShownByName(const std::string& name) const {
   return nullptr;
 }
 
-void Game::keepAcrossScenes(Object& object) { object.root().keep_ = true; }
+void Game::keepAcrossScenes(Object& object) {
+  Object& root = object.root();
+  root.keep_ = true;
+  std::erase_if(kept_, [](const ObjectRef& r) { return !r.get(); });
+  if (std::find(kept_.begin(), kept_.end(), root.ref()) == kept_.end()) kept_.push_back(root.ref());
+}
+
+void Game::removeBehaviour(Behaviour& behaviour) {
+  if (behaviour.removed_) return;
+  behaviour.removed_ = true;
+  behaviour.onDetach();
+}
 
 void Game::onShownChanged(Object& object, bool shown) {
   object.notifyShownChanged(shown);
@@ -100,7 +113,11 @@ void Game::scheduleCall(Object& owner, Scheduler::Call call, double delaySeconds
 }
 
 void Behaviour::scheduleCall(Scheduler::Call call, double delaySeconds) {
-  game().scheduleCall(object(), std::move(call), delaySeconds);
+  // A removed behaviour's pending calls are dropped; it stays in memory as
+  // long as its object, which outlives every call it owns.
+  game().scheduleCall(object(), [this, call = std::move(call)] {
+    if (!removed()) call();
+  }, delaySeconds);
 }
 
 void Game::onComponentAdded(Object& object) {
@@ -127,7 +144,7 @@ void Game::deferCreation(Object& object) {
 void Game::createBehaviours(Object& object) {
   for (size_t i = 0; i < object.behaviours_.size(); ++i) {
     Behaviour* b = object.behaviours_[i];
-    if (b->created_) continue;
+    if (b->created_ || b->removed_) continue;
     if (!object.shown()) {
       deferCreation(object);
       return;
@@ -164,12 +181,13 @@ void Game::attachPending() {
 // made during it wait for the next), and on each the started behaviours
 // with `hook`, until one of them hides the object.
 template <class F>
-void Game::forEachHooked(ObjectList& list, uint8_t hook, F&& f) {
+void Game::forEachHooked(ObjectList& list, uint8_t hook, F&& f, bool overlayOnly) {
   list.visit(store_.nextSerial(), [&](Object& o) {
     if (!o.attached_ || !o.shown()) return;
+    if (overlayOnly && !inOverlay(o)) return;
     for (size_t i = 0; i < o.behaviours_.size(); ++i) {
       Behaviour* b = o.behaviours_[i];
-      if (!(b->hooks_ & hook) || !b->started_) continue;
+      if (!(b->hooks_ & hook) || !b->started_ || b->removed_) continue;
       f(*b);
       if (!o.shown()) break;  // hidden by its own step: no further hooks
     }
@@ -177,15 +195,16 @@ void Game::forEachHooked(ObjectList& list, uint8_t hook, F&& f) {
 }
 
 // Starts created behaviours in object order; an object hidden meanwhile
-// keeps its place in the queue until it is shown again.
-void Game::startPending() {
+// keeps its place in the queue until it is shown again, and so does one
+// under a held scene (`overlayOnly`).
+void Game::startPending(bool overlayOnly) {
   if (awaitingStart_.empty()) return;
   awaitingStart_.visit(store_.nextSerial(), [&](Object& o) {
-    if (!o.shown()) return;
+    if (!o.shown() || (overlayOnly && !inOverlay(o))) return;
     bool waiting = false;
     for (size_t i = 0; i < o.behaviours_.size(); ++i) {
       Behaviour* b = o.behaviours_[i];
-      if (b->created_ && !b->started_) {
+      if (b->created_ && !b->started_ && !b->removed_) {
         b->started_ = true;
         b->onStart();
       }
@@ -194,8 +213,10 @@ void Game::startPending() {
         break;
       }
     }
-    for (size_t i = 0; !waiting && i < o.behaviours_.size(); ++i)
-      waiting = o.behaviours_[i]->created_ && !o.behaviours_[i]->started_;
+    for (size_t i = 0; !waiting && i < o.behaviours_.size(); ++i) {
+      const Behaviour* b = o.behaviours_[i];
+      waiting = b->created_ && !b->started_ && !b->removed_;
+    }
     if (waiting) return;
     o.awaitingStart_ = false;
     awaitingStart_.erase(o);
@@ -213,15 +234,25 @@ void Game::physicsStep() {
 
 void Game::frame() {
   if (paused_) return;
+  pumpDeviceServices();
   attachPending();
-  runDueCalls();
-  startPending();
-  for (int i = 0, n = clock_.stepsThisFrame(); i < n; ++i) physicsStep();
-  startPending();
-  forEachHooked(frameHooked_, Behaviour::kFrameHook, [](Behaviour& b) { b.onFrame(); });
+  // A held scene stands still for the whole frame; only the overlay runs.
+  const bool sceneRuns = !sceneHeld();
+  if (sceneRuns) runDueCalls();
+  startPending(!sceneRuns);
+  if (sceneRuns)
+    for (int i = 0, n = clock_.stepsThisFrame(); i < n; ++i) physicsStep();
+  startPending(!sceneRuns);
+  forEachHooked(frameHooked_, Behaviour::kFrameHook, [](Behaviour& b) { b.onFrame(); }, !sceneRuns);
   audio_->update(frameTime());
   endOfFrame();
-  clock_.advance();
+  if (sceneRuns) clock_.advance();
+  ++framesRun_;
+}
+
+void Game::pumpDeviceServices() {
+  if (services_.ads) services_.ads->advance(frameTime());
+  services_.events->drain();
 }
 
 // Everything a frame does happens at its start time, so the calls due by
@@ -288,6 +319,35 @@ void Game::applySceneLoad(const std::string& name) {
   attachPending();
 }
 
+// Scene hold ------------------------------------------------------------------
+
+void Game::putInOverlay(Object& object) { object.root().overlay_ = true; }
+
+bool Game::inOverlay(const Object& object) const {
+  const Object* o = &object;
+  while (o->parent_) o = o->parent_;
+  return o->overlay_;
+}
+
+bool Game::takesInput(const Object& object) const {
+  return object.shown() && !object.removed() && (!sceneHeld() || inOverlay(object));
+}
+
+void Game::addHold() {
+  if (holds_++ > 0) return;
+  // What the scene's buttons held is let go; the overlay's presses stay.
+  std::vector<int> released;
+  for (auto& [id, ref] : pointers_)
+    if (Object* o = ref.get(); !o || !inOverlay(*o)) released.push_back(id);
+  for (int id : released) pointerUp(id);
+  audio_->setMuted(true);
+}
+
+void Game::dropHold() {
+  if (holds_ == 0 || --holds_ > 0) return;
+  audio_->setMuted(false);
+}
+
 void Game::setPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
@@ -304,13 +364,13 @@ void Game::setPaused(bool paused) {
 static void dispatchPointer(Object& o, bool down) {
   for (size_t i = 0; i < o.behaviours().size(); ++i) {
     Behaviour* b = o.behaviours()[i];
-    down ? b->onPointerDown() : b->onPointerUp();
+    if (!b->removed()) down ? b->onPointerDown() : b->onPointerUp();
   }
 }
 
 void Game::pointerDown(int pointerId, Object& target) {
   if (pointers_.count(pointerId)) pointerUp(pointerId);
-  if (!target.shown()) return;
+  if (!takesInput(target)) return;
   pointers_[pointerId] = target.ref();
   dispatchPointer(target, true);
 }

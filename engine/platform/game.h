@@ -55,10 +55,29 @@ class Game {
 
   // Marks an object's root to survive scene loads.
   void keepAcrossScenes(Object& object);
+  // The first component of type T on an object that survives scene loads,
+  // shown or not: the kept roots in the order they were kept, each searched
+  // with its children. Null when there is none.
+  template <class T>
+  T* findKept() const {
+    for (const ObjectRef& ref : kept_)
+      if (Object* root = ref.get(); root && !root->removed() && root->keepsAcrossScenes())
+        if (T* found = root->getInChildren<T>()) return found;
+    return nullptr;
+  }
+
+  // Takes a behaviour off its object at once: it gets its onDetach, and from
+  // then on no hook, scheduled call or Object::get reaches it. The object and
+  // its other components stay.
+  void removeBehaviour(Behaviour& behaviour);
 
   // Time --------------------------------------------------------------------
+  // The scene's clock: it stops while the scene is held.
   double time() const { return clock_.time(); }
   int64_t frameCount() const { return clock_.frame(); }
+  // Every frame run, held or not: the clock of the overlay and of automation.
+  int64_t framesRun() const { return framesRun_; }
+  double runTime() const { return static_cast<double>(framesRun_) / FrameClock::kFramesPerSecond; }
   float frameTime() const { return FrameClock::kFrameTime; }
   float stepTime() const { return FrameClock::kStepTime; }
 
@@ -93,6 +112,22 @@ class Game {
   void setPaused(bool paused);
   bool paused() const { return paused_; }
 
+  // Scene hold ----------------------------------------------------------------
+  // While something is shown over the scene (a full-screen ad, a question, a
+  // pause screen) the scene can be held: its clock stops, so the behaviours
+  // of scene objects get no start-ups, frames or physics steps and its
+  // scheduled calls wait; the sound is muted; touches, keys and scripted
+  // presses reach only overlay objects. Frames go on: overlay objects run,
+  // device services keep their time, automation keeps waiting and pressing.
+  // A shown object carrying a SceneHold component holds the scene (hold.h).
+  bool sceneHeld() const { return holds_ > 0; }
+  // Puts an object's root into the overlay: it runs and takes input while
+  // the scene is held.
+  void putInOverlay(Object& object);
+  bool inOverlay(const Object& object) const;
+  // Whether a press may reach `object` now (it is shown and not under a hold).
+  bool takesInput(const Object& object) const;
+
   // Pointers ----------------------------------------------------------------
   // A pointer (finger id, mouse, mapped key) goes down on an object; its up
   // goes to that same object wherever the pointer is then.
@@ -100,6 +135,10 @@ class Game {
   void pointerUp(int pointerId);
   void releaseAllPointers();
   Object* pointerTarget(int pointerId) const;
+
+  // Called by SceneHold as it starts and ends holding.
+  void addHold();
+  void dropHold();
 
   // Called by Object when its shown state changes.
   void onShownChanged(Object& object, bool shown);
@@ -115,9 +154,12 @@ class Game {
   void attachPending();
   void createBehaviours(Object& object);
   void deferCreation(Object& object);
-  void startPending();
+  void startPending(bool overlayOnly = false);
   template <class F>
-  void forEachHooked(ObjectList& list, uint8_t hook, F&& f);
+  void forEachHooked(ObjectList& list, uint8_t hook, F&& f, bool overlayOnly = false);
+  // Device services' time, then the events they posted: one fixed point of
+  // each frame where their callbacks reach the game.
+  void pumpDeviceServices();
   void markRemoved(Object& object);
   void purge();
   void runDueCalls();
@@ -141,9 +183,13 @@ class Game {
   ObjectList awaitingStart_;  // with behaviours created but not started
   ObjectList frameHooked_;    // with a behaviour that has a frame step
   ObjectList stepHooked_;     // with a behaviour that has a physics step
+  // Roots marked to survive scene loads, in the order they were marked.
+  std::vector<ObjectRef> kept_;
   int building_ = 0;
   bool removalsPending_ = false;  // an object was marked removed since the last purge
   bool paused_ = false;
+  int holds_ = 0;
+  int64_t framesRun_ = 0;
   // Declared last: objects go first, while the subsystems they use remain.
   ObjectStore store_;
 };

@@ -79,20 +79,31 @@ class Object {
   template <class T>
   T* get() const {
     for (auto& c : components_)
-      if (T* t = componentAs<T>(*c)) return t;
+      if (c->removed()) continue;
+      else if (T* t = componentAs<T>(*c)) return t;
     return nullptr;
   }
   // Calls `f(T&)` for every component that is a T, in the order they were added.
   template <class T, class F>
   void forEach(F&& f) const {
     for (size_t i = 0; i < components_.size(); ++i)
-      if (T* t = componentAs<T>(*components_[i])) f(*t);
+      if (components_[i]->removed()) continue;
+      else if (T* t = componentAs<T>(*components_[i])) f(*t);
   }
   // The first component of type T on this object or its parents.
   template <class T>
   T* getInParents() const {
     for (const Object* o = this; o; o = o->parent_)
       if (T* t = o->get<T>()) return t;
+    return nullptr;
+  }
+  // The first component of type T on this object or below it, depth first in
+  // the order the children were added.
+  template <class T>
+  T* getInChildren() const {
+    if (T* t = get<T>()) return t;
+    for (const Object* child : children_)
+      if (T* t = child->getInChildren<T>()) return t;
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -135,6 +146,7 @@ class Object {
   bool active_ = true;
   bool removed_ = false;
   bool keep_ = false;
+  bool overlay_ = false;
   bool attached_ = false;
   uint32_t slot_ = 0;
   uint64_t serial_ = 0;

@@ -11,7 +11,8 @@ ObjectStore::~ObjectStore() {
   // first, then free.
   for (Object* o : order_) o->removed_ = true;
   for (Object* o : order_)
-    for (auto& c : o->components_) c->onDetach();
+    for (auto& c : o->components_)
+      if (!c->removed()) c->onDetach();
   order_.clear();
   slots_.clear();
 }
@@ -49,7 +50,8 @@ void ObjectStore::purgeRemoved(const std::function<void()>& beforeFree) {
   if (gone.empty()) return;
   std::erase_if(order_, [](Object* o) { return o->removed_; });
   for (Object* o : gone)
-    for (auto& c : o->components_) c->onDetach();
+    for (auto& c : o->components_)
+      if (!c->removed()) c->onDetach();  // a removed behaviour had its detach
   for (Object* o : gone) {
     if (o->parent_ && !o->parent_->removed_) std::erase(o->parent_->children_, o);
     for (Object* child : o->children_) child->parent_ = nullptr;

@@ -18,14 +18,6 @@ namespace {
 constexpr engine::Vec2 kBackgroundSize{1680, 720};
 constexpr engine::Vec2 kLogoSize{420, 420};
 
-// A music player kept from an earlier visit to this scene, if any: the
-// objects still present while a scene is being built are the kept ones.
-bool musicPlayerKept(const engine::Game& game) {
-  for (const engine::Object* o : game.objects())
-    if (o->hasTag(tags::kGameController) && o->keepsAcrossScenes()) return true;
-  return false;
-}
-
 // Held inactive: it comes to life (and starts living across scene loads)
 // only when the scene is left.
 engine::ObjectRef makeMusicPlayer(engine::Game& game) {
@@ -47,7 +39,7 @@ void buildLogoScene(engine::Game& game) {
   background.add<engine::Sprite>("art/logo/loading_bg.svg", kBackgroundSize);
 
   // Only one music player may ever exist in a run.
-  engine::ObjectRef music = musicPlayerKept(game) ? engine::ObjectRef{} : makeMusicPlayer(game);
+  engine::ObjectRef music = game.findKept<soundforever>() ? engine::ObjectRef{} : makeMusicPlayer(game);
 
   engine::Object& logo = game.create("logo");
   logo.add<engine::UiRect>(kLogoSize);

@@ -24,11 +24,18 @@ class AudioBackend {
   // The whole game paused or resumed (window focus, app in background).
   virtual void pauseAll() = 0;
   virtual void resumeAll() = 0;
+  // Silences every voice, or lets them be heard again; voices go on playing
+  // (and report so) while muted, so nothing restarts when the sound returns.
+  virtual void setMuted(bool muted) { muted_ = muted; }
+  bool muted() const { return muted_; }
   // Advances time by one logic frame (the silent backend counts it).
   virtual void update(double /*seconds*/) {}
   // Whether the backend reads clips' samples (a device) or only their
   // lengths (silence): clips need synthesising only for the first kind.
   virtual bool playsSamples() const { return false; }
+
+ private:
+  bool muted_ = false;
 };
 
 // No device: voices end after their clip's length in game time.

@@ -183,6 +183,11 @@ void SdlMixerAudio::resumeAll() {
   }
 }
 
+void SdlMixerAudio::setMuted(bool muted) {
+  AudioBackend::setMuted(muted);
+  Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+}
+
 void SdlMixerAudio::update(double /*seconds*/) {
   for (auto it = voices_.begin(); it != voices_.end();) {
     int ch = channelOf(it->first);

@@ -40,6 +40,7 @@ class SdlMixerAudio : public AudioBackend {
   bool isPlaying(VoiceId voice) const override;
   void pauseAll() override;
   void resumeAll() override;
+  void setMuted(bool muted) override;
   // Forgets finished voices and frees chunks no longer used by anyone.
   void update(double seconds) override;
   bool playsSamples() const override { return true; }

@@ -23,7 +23,7 @@ bool ScriptRunner::beforeFrame(Game& game) {
   if (stopped_) return false;
   if (game.paused()) return true;
   if (waitUntil_) {
-    if (game.time() + kTimeSlack < *waitUntil_) return true;
+    if (game.runTime() + kTimeSlack < *waitUntil_) return true;
     waitUntil_.reset();
     if (holding_) {
       releaseNamed(game, *holding_);
@@ -53,13 +53,14 @@ int ScriptRunner::pointerFor(const std::string& name) {
 
 ScriptRunner::Step ScriptRunner::waitFor(Game& game, double seconds) {
   if (seconds <= 0) return Step::Next;
-  waitUntil_ = game.time() + seconds;
+  waitUntil_ = game.runTime() + seconds;
   return Step::Wait;
 }
 
 ScriptRunner::Step ScriptRunner::pressNamed(Game& game, const ScriptCommand& c) {
   Object* target = game.findShownByName(c.text);
   if (!target) return fail(c, "no shown object named '" + c.text + "'");
+  if (!game.takesInput(*target)) return fail(c, "'" + c.text + "' takes no presses while the scene is held");
   if (!held_.insert(c.text).second) return fail(c, "'" + c.text + "' is already pressed");
   def_.pointers->press(game, pointerFor(c.text), *target);
   return Step::Next;

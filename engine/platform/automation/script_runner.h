@@ -1,8 +1,9 @@
 #pragma once
 // Runs an automation script alongside the game, before each logic frame.
 // Commands run in order until one waits (game time, so a headless run is
-// as fast as the CPU allows and repeats exactly for a given seed). Nothing
-// runs while the game is paused. A command that cannot be carried out ends
+// as fast as the CPU allows and repeats exactly for a given seed). Waits
+// count every frame run, also while the scene is held under an ad, so a
+// script can wait out a video. Nothing runs while the game is paused. A command that cannot be carried out ends
 // the run with a message naming the script line.
 #include <functional>
 #include <map>

@@ -10,12 +10,15 @@
 namespace engine {
 
 Object* KeyRouter::findTarget(const Game& game, const std::string& target) {
-  if (target != kBackButtonTarget) return game.findShownByName(target);
+  if (target != kBackButtonTarget) {
+    Object* o = game.findShownByName(target);
+    return o && game.takesInput(*o) ? o : nullptr;
+  }
   // The back button on top: highest UI layer, the latest made among equals.
   Object* best = nullptr;
   int bestLayer = 0;
   for (Object* o : game.objects()) {
-    if (!o->get<BackButton>() || !o->shown() || o->removed()) continue;
+    if (!o->get<BackButton>() || !game.takesInput(*o)) continue;
     int layer = uiLayer(*o);
     if (!best || layer >= bestLayer) best = o, bestLayer = layer;
   }

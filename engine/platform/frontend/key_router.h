@@ -2,7 +2,8 @@
 // Keys and game-controller buttons pressing on-screen buttons by object
 // name: a key press is a pointer down on the shown object bound to it (a
 // pointer id of its own per binding), its release the pointer up. Repeats
-// are ignored; a key whose object is not shown does nothing. While an input
+// are ignored; a key whose object is not shown or takes no input (under a
+// held scene) does nothing, so Back closes what is shown over the scene. While an input
 // field has the focus, keys edit it instead (Backspace, Return) and the
 // button bindings rest, so typing a name never runs the hero about; only
 // the back binding still works.

@@ -8,7 +8,11 @@
 
 namespace engine {
 
-static bool hasBehaviour(const Object& o) { return !o.behaviours().empty(); }
+static bool hasBehaviour(const Object& o) {
+  for (const Behaviour* b : o.behaviours())
+    if (!b->removed()) return true;
+  return false;
+}
 
 Object* PointerRouter::hitTest(const Game& game, const Canvas& canvas, Vec2 point) {
   Object* best = nullptr;
@@ -16,7 +20,7 @@ Object* PointerRouter::hitTest(const Game& game, const Canvas& canvas, Vec2 poin
   // Objects come in creation order, so ">=" lets the latest made win a tie.
   for (Object* o : game.objects()) {
     const UiRect* rect = o->get<UiRect>();
-    if (!rect || o->removed() || !o->shown() || !hasBehaviour(*o)) continue;
+    if (!rect || !game.takesInput(*o) || !hasBehaviour(*o)) continue;
     if (!canvas.rectOf(*o).contains(point)) continue;
     // The same layer rule as drawing: what is seen on top takes the touch.
     int layer = uiLayer(*o);
@@ -30,7 +34,7 @@ bool PointerRouter::tapOpenList(const Game& game, const Canvas& canvas, Vec2 poi
   for (Object* o : game.objects()) {
     auto* dropdown = o->get<Dropdown>();
     if (!dropdown || !dropdown->open) continue;
-    if (!o->shown() || o->removed()) {
+    if (!game.takesInput(*o)) {
       dropdown->open = false;
       continue;
     }

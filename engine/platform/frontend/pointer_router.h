@@ -1,6 +1,7 @@
 #pragma once
 // Turns pointer presses at canvas points into presses of screen objects. A
-// press goes to the topmost shown UI object under it that has a behaviour
+// press goes to the topmost shown UI object under it that has a behaviour and
+// takes input (while the scene is held, only overlay objects do)
 // (highest UiRect layer, then the latest made); its release reaches the same
 // object wherever the pointer is then (engine::Game routes ups by id).
 // Drop-downs and input fields get their tap handling here too.

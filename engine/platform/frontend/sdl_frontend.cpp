@@ -133,11 +133,11 @@ void SdlFrontend::syncTextInput(Game& game) {
 void SdlFrontend::present(Game& game) {
   if (headless_) return;
   syncScreenSize();
-  if (!dirty_ && game.frameCount() == drawnFrame_) return;
+  if (!dirty_ && game.framesRun() == drawnFrame_) return;
   prepareScene(game);
   renderer_->draw(game, input_.canvas());
   SDL_RenderPresent(sdl_);
-  drawnFrame_ = game.frameCount();
+  drawnFrame_ = game.framesRun();
   dirty_ = false;
 }
 

@@ -208,7 +208,7 @@ void deliver(const ContactSide& side, Hook hook) {
     if (!receiver) continue;
     for (size_t i = 0; i < receiver->behaviours().size(); ++i) {
       if (!receiver->shown()) break;
-      hook(*receiver->behaviours()[i]);
+      if (Behaviour* b = receiver->behaviours()[i]; !b->removed()) hook(*b);
     }
   }
 }

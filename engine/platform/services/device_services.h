@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/ad_network.h"
+#include "platform/services/event_queue.h"
 #include "platform/services/files.h"
 
 namespace engine {
@@ -83,6 +85,10 @@ struct Services {
   std::shared_ptr<Browser> browser;
   std::shared_ptr<HttpClient> http;
   std::shared_ptr<PreferenceStore> preferences;
+  // Callbacks of the services above, run on the main thread once a frame.
+  // The game makes one when none is given.
+  std::shared_ptr<EventQueue> events;
+  std::shared_ptr<ads::AdNetwork> ads;  // none: the game shows no ads
 };
 
 }  // namespace engine
