@@ -162,6 +162,7 @@ Services desktopServices(std::shared_ptr<DataFolder> dataFolder) {
   s.browser = std::make_shared<SdlBrowser>();
   s.http = std::make_shared<CurlHttpClient>();
   s.preferences = std::make_shared<FilePreferenceStore>(prefs);
+  s.events = std::make_shared<EventQueue>();
   return s;
 }
 
