@@ -52,6 +52,19 @@ TEST(CommandLine, GoodCommandLines) {
   EXPECT_TRUE(std::get<CommandLine>(idle).idleHero);
 }
 
+TEST(CommandLine, AdFillAndAMapFile) {
+  for (auto [text, rate] : {std::pair{"always", 1.0}, {"never", 0.0}, {"0.25", 0.25}, {"1", 1.0}, {"0", 0.0}}) {
+    auto r = parse({"--ad-fill", text, "--map", "maps/try.tmj"});
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(r)) << text;
+    EXPECT_EQ(std::get<CommandLine>(r).adFill, rate) << text;
+    EXPECT_EQ(std::get<CommandLine>(r).mapFile, "maps/try.tmj");
+  }
+  auto none = parse({});
+  EXPECT_FALSE(std::get<CommandLine>(none).adFill.has_value()) << "the setting decides";
+  for (const char* bad : {"Always", "1.01", "-0.5", "nan", "inf", "1e-1", " 0.5"})
+    EXPECT_FALSE(zubly::parseAdFill(bad).has_value()) << bad;
+}
+
 TEST(CommandLine, BadCommandLinesAreUsageErrors) {
   struct Case {
     std::vector<const char*> args;
@@ -68,6 +81,8 @@ TEST(CommandLine, BadCommandLinesAreUsageErrors) {
       {{"--simulate", "map1", "--battles", "2", "--seed", "x"}, "--seed needs a whole number"},
       {{"--bogus"}, "unknown option: --bogus"},
       {{"--idle"}, "--idle goes with --simulate"},
+      {{"--ad-fill"}, "--ad-fill needs always, never or a share from 0 to 1"},
+      {{"--map"}, "--map needs a Tiled map file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::vector<std::string>(c.args.begin(), c.args.end())));

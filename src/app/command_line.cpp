@@ -1,16 +1,43 @@
 #include "app/command_line.h"
 
+#include <charconv>
+#include <cstring>
+
 namespace zubly {
 
 const char* usageText() {
   return "usage: zubly [--headless] [--data-dir DIR] [--scene NAME] [--seed N] [--frames N]\n"
-         "             [--script FILE]\n"
+         "             [--script FILE] [--ad-fill always|never|RATE] [--map FILE]\n"
          "       zubly --simulate MAP --battles N [--seed N] [--idle]\n";
+}
+
+std::optional<double> parseAdFill(const char* text) {
+  if (!text) return std::nullopt;
+  if (std::strcmp(text, "always") == 0) return 1.0;
+  if (std::strcmp(text, "never") == 0) return 0.0;
+  double rate = 0;
+  const char* end = text + std::strlen(text);
+  auto [p, ec] = std::from_chars(text, end, rate, std::chars_format::fixed);
+  if (ec != std::errc() || p != end || p == text || !(rate >= 0 && rate <= 1)) return std::nullopt;
+  return rate;
 }
 
 std::variant<CommandLine, engine::UsageError> parseCommandLine(int argc, const char* const* argv) {
   CommandLine c;
-  const engine::ExtraOption simulator[] = {
+  const engine::ExtraOption options[] = {
+      {.name = "--ad-fill",
+       .takesValue = true,
+       .apply = [&c](const char* v) -> std::string {
+         c.adFill = parseAdFill(v);
+         return c.adFill ? "" : "--ad-fill needs always, never or a share from 0 to 1";
+       }},
+      {.name = "--map",
+       .takesValue = true,
+       .apply = [&c](const char* v) -> std::string {
+         if (!v || !*v) return "--map needs a Tiled map file";
+         c.mapFile = v;
+         return "";
+       }},
       {.name = "--simulate",
        .takesValue = true,
        .apply = [&c](const char* v) -> std::string {
@@ -32,7 +59,7 @@ std::variant<CommandLine, engine::UsageError> parseCommandLine(int argc, const c
          return "";
        }},
   };
-  auto parsed = engine::parseLaunchOptions(argc, argv, simulator);
+  auto parsed = engine::parseLaunchOptions(argc, argv, options);
   if (auto* err = std::get_if<engine::UsageError>(&parsed)) return *err;
   c.launch = std::get<engine::LaunchOptions>(parsed);
   if (!c.simulateMap.empty() && c.battles == 0) return engine::UsageError{"--simulate needs --battles N"};

@@ -1,6 +1,10 @@
 #pragma once
-// The game's command line: the engine's launch options, plus the battle
-// simulator's `--simulate MAP --battles N [--idle]`.
+// The game's command line: the engine's launch options, plus
+// `--ad-fill always|never|RATE` (how often the local ad network fills an ad:
+// never means no ads at all), `--map FILE` (plays a battle map from a Tiled
+// file, for map makers and tests), and the battle simulator's
+// `--simulate MAP --battles N [--idle]`.
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -13,7 +17,12 @@ struct CommandLine {
   std::string simulateMap;  // battle simulator: the map; empty: play the game
   int battles = 0;          // battle simulator: how many battles
   bool idleHero = false;    // battle simulator: leave the hero untouched
+  std::optional<double> adFill;  // share of ad loads filled, 0 to 1; empty: the setting
+  std::string mapFile;           // a Tiled map to play; empty: none
 };
+
+// "always" (1), "never" (0) or a share from 0 to 1 ("0.25").
+std::optional<double> parseAdFill(const char* text);
 
 std::variant<CommandLine, engine::UsageError> parseCommandLine(int argc, const char* const* argv);
 const char* usageText();

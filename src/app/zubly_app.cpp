@@ -19,6 +19,8 @@
 #include "platform/game.h"
 #include "platform/main_loop.h"
 #include "platform/services/desktop_services.h"
+#include "rewards/house_ad_overlay.h"
+#include "scenes/map_scene.h"
 #include "scenes/scene_list.h"
 #include "scenes/sound_bank.h"
 #include "sim/simulate.h"
@@ -27,6 +29,7 @@ namespace zubly {
 
 constexpr const char* kOrganisation = "zubly";
 constexpr const char* kAppName = "Zubly";
+constexpr uint64_t kAdSeedSalt = 0xAD5EED;
 constexpr int kExitOk = 0, kExitStartFailed = 1, kExitUsage = 2, kExitScriptFailed = 3;
 
 static int usage(const std::string& message) {
@@ -79,7 +82,12 @@ int runApp(int argc, const char* const* argv) {
   uint64_t seed = opt.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::unique_ptr<engine::AudioBackend> audio;
   if (!opt.headless) audio = engine::openDeviceAudio();
-  engine::Game game(engine::desktopServices(data.folder), seed, std::move(audio));
+  engine::Services services = engine::desktopServices(data.folder);
+  // Ads come from the local ad network; its fill draws have a seed of their own.
+  auto adNetwork = makeLocalAdNetwork(services.events, seed ^ kAdSeedSalt, command.adFill);
+  services.ads = adNetwork;
+  engine::Game game(std::move(services), seed, std::move(audio));
+  showHouseAdsIn(game, *adNetwork);
   addGameSounds(game.clips());
   // A device plays the samples: a worker synthesises them from now on, the
   // music first, while the game starts. Silence needs only their lengths.
@@ -87,7 +95,10 @@ int runApp(int argc, const char* const* argv) {
   if (game.audio().playsSamples()) sounds.emplace(renderAheadOrder(game.clips()));
   registerScenes(game);
 
-  std::string scene = opt.scene.empty() ? firstScene() : opt.scene;
+  // A map file given on the command line is played at once unless --scene
+  // names another start.
+  std::string mapScene = command.mapFile.empty() ? "" : registerMapFile(game, command.mapFile);
+  std::string scene = !opt.scene.empty() ? opt.scene : !mapScene.empty() ? mapScene : firstScene();
   if (!game.scenes().has(scene)) return usage("no scene named " + scene);
   game.loadSceneNow(scene);
 

@@ -1,10 +1,13 @@
 #include "scenes/map_scene.h"
 
+#include <filesystem>
+
 #include "arena/camera.h"
 #include "platform/game.h"
 #include "platform/services/files.h"
 #include "platform/tiled/tiled_map.h"
 #include "scenes/map_objects.h"
+#include "scenes/prefabs/ad_service_prefab.h"
 #include "scenes/prefabs/battle_hud.h"
 #include "scenes/prefabs/battle_intro.h"
 #include "scenes/prefabs/bot_prefab.h"
@@ -16,6 +19,12 @@
 namespace zubly {
 
 std::string mapPath(const std::string& mapName) { return std::string(ZUBLY_ASSET_DIR) + "/maps/" + mapName + ".tmj"; }
+
+std::string registerMapFile(engine::Game& game, const std::string& path) {
+  std::string name = std::filesystem::path(path).stem().string();
+  game.scenes().add(name, [path, name](engine::Game& g) { buildMapSceneFrom(g, path, name); });
+  return name;
+}
 
 std::vector<std::string> existingMaps() {
   std::vector<std::string> maps;
@@ -108,6 +117,7 @@ void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::s
     return;
   }
   tuning::applyWorldTuning(game.physics());
+  buildAdService(game);
   MapContext c{.game = game, .map = map, .hud = buildBattleHud(game), .art = mapArtOf(map, game.log())};
   auto lvl = map.properties.find("lvl");
   c.lvl = lvl == map.properties.end() ? 0 : static_cast<int>(lvl->second.asNumber());

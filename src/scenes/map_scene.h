@@ -19,5 +19,9 @@ void buildMapScene(engine::Game& game, const std::string& mapName);
 // The same from a given file (tests, maps in the making).
 void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::string& mapName);
 std::string mapPath(const std::string& mapName);
+// Registers a battle map from any Tiled file as a scene named after the
+// file ("maps/test.tmj" becomes "test"), in place of a map of that name.
+// Returns the scene's name.
+std::string registerMapFile(engine::Game& game, const std::string& path);
 
 }  // namespace zubly

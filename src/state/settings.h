@@ -18,4 +18,19 @@ inline constexpr const char* kProbeAddress = "http://example.com/";
 // the TOP100, a little more than the ladder's top rank costs.
 inline constexpr int32_t kRatingBase = 25000;
 
+// The ad network's identifiers: the application and its three ad units.
+// Placeholders, which the local ad network accepts; a build for a real
+// network puts the identifiers that network issued here.
+inline constexpr const char* kAdAppId = "zubly-app-0000000000";
+inline constexpr const char* kRewardedVideoUnit = "zubly-rewarded-video-0000";
+inline constexpr const char* kInterstitialUnit = "zubly-interstitial-0000";
+inline constexpr const char* kBannerUnit = "zubly-banner-0000";
+
+// The local ad network's share of loads that are filled: 1 always, 0 never
+// (no ads at all). The command line's --ad-fill replaces it for one run.
+inline constexpr double kAdFill = 1.0;
+// Its load delay and the length of a rewarded video, seconds of game time.
+inline constexpr double kAdLoadSeconds = 1.0;
+inline constexpr double kVideoSeconds = 5.0;
+
 }  // namespace zubly::settings

@@ -37,6 +37,8 @@ inline constexpr const char* kGun4Pickup = "gun4portal(Clone)";
 inline constexpr const char* kGun5Pickup = "gun5portal(Clone)";
 inline constexpr const char* kGun7Pickup = "gun7portal(Clone)";
 inline constexpr const char* kJumperBasic = "JumperBasic";
+// The battle panels' double-coins button, which the doubling reward finds.
+inline constexpr const char* kDoubleCoins = "doublecoins";
 // The prize sectors of the lucky-spin wheel, named by their coins.
 inline constexpr const char* kPrizeSectors[] = {"20", "50", "80", "110", "140", "170", "200", "250"};
 }  // namespace names
@@ -53,6 +55,19 @@ inline constexpr int kRun = 2;
 inline constexpr int kDead = 3;
 inline constexpr int kBurst = 2;  // fly, Bam, Boom, Bomb
 }  // namespace anim
+
+// Why a rewarded video is shown: the reward its close pays (compared
+// exactly, case-sensitively).
+namespace reasons {
+inline constexpr const char* kGame = "game";         // hide the hat-advertisement panels
+inline constexpr const char* kCoin = "Coin";         // the "coin" preference grows
+inline constexpr const char* kDouble = "double";     // the battle panel's coins double
+}  // namespace reasons
+
+// Keys of the preference store.
+namespace prefs {
+inline constexpr const char* kCoin = "coin";
+}  // namespace prefs
 
 namespace scenes {
 inline constexpr const char* kLogo = "logo";

@@ -1,6 +1,8 @@
 #include "ui/browser.h"
 
 #include "platform/object.h"
+#include "rewards/show_rewarded.h"
+#include "state/vocabulary.h"
 #include "ui/click_sound.h"
 
 namespace zubly {
@@ -18,5 +20,7 @@ void browser::onPointerUp() {
   setShown(notvisible2, false);
   playClick(source_, click);
 }
+
+void browser::HideAdPanel() { showRewardedVideo(game(), reasons::kGame); }
 
 }  // namespace zubly

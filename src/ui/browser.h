@@ -1,6 +1,8 @@
 #pragma once
 // A button that switches the menu between views on release: shows one
 // panel, hides two others, shows or hides the hero's figure, and clicks.
+// HideAdPanel(), called by a control of the scene, shows a rewarded video
+// whose reward hides the hat-advertisement panels.
 #include "platform/audio/audio_source.h"
 #include "platform/behaviour.h"
 
@@ -17,6 +19,8 @@ class browser : public engine::Behaviour {
 
   void onCreate() override;
   void onPointerUp() override;
+  // Reason "game", then the service's rewarded video.
+  void HideAdPanel();
 
  private:
   engine::AudioSource* source_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // State of the UI widgets: labels, toggles, drop-downs and input fields. The
 // front end draws them and turns touches into their changes.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,17 @@ class TextLabel : public Component {
 };
 
 // A pressable screen object; `pressed` gives the pressed look while a
-// pointer holds it.
+// pointer holds it. `onRelease`, when set, is the operation the scene wires
+// the button to, run when it is released.
 class Button : public Behaviour {
  public:
+  std::function<void()> onRelease;
   bool pressed() const { return pressed_; }
   void onPointerDown() override { pressed_ = true; }
-  void onPointerUp() override { pressed_ = false; }
+  void onPointerUp() override {
+    pressed_ = false;
+    if (onRelease) onRelease();
+  }
 
  private:
   bool pressed_ = false;

@@ -1,5 +1,8 @@
 #include "scenes/prefabs/battle_hud.h"
 
+#include "arena/doublevideo.h"
+#include "arena/dounlecoin.h"
+#include "arena/finishgame.h"
 #include "arena/twobtngo.h"
 #include "fighters/btnposition.h"
 #include "platform/audio/audio_source.h"
@@ -8,6 +11,7 @@
 #include "platform/ui/widgets.h"
 #include "scenes/prefabs/health_display.h"
 #include "scenes/prefabs/ui_kit.h"
+#include "state/vocabulary.h"
 #include "ui/backmenu.h"
 #include "ui/cancelbtn.h"
 #include "ui/justsound.h"
@@ -57,14 +61,21 @@ engine::Object& resultPanel(engine::Game& game, const char* name, const char* ca
   ui::image(game, "coinicon", "art/ui/coin.svg", Place{{-70, 30}, {90, 90}, Anchor::Center, kPanelLayer}, &panel);
   engine::Object& amount = ui::label(game, coins, "0", 72, Place{{60, 30}, {200, 100}, Anchor::Center, kPanelLayer},
                                      &panel);
+  // OK banks the coins on the way home; the double-coins offer sits beside
+  // it, smaller and flat, as the second choice.
   engine::Object& collect = ui::button(game, "collect", won ? "art/ui/button_green.svg" : "art/ui/button.svg",
-                                       Place{{-140, -150}, {240, 90}, Anchor::Center, kPanelLayer}, "OK", &panel);
-  collect.add<backmenu>();
+                                       Place{{-120, -150}, {260, 96}, Anchor::Center, kPanelLayer}, "OK", &panel);
+  collect.add<finishgame>().cointext = amount.ref();
   collect.add<engine::BackButton>();
-  engine::Object& twice = ui::button(game, "doublecoins", "art/ui/button_red.svg",
-                                     Place{{140, -150}, {240, 90}, Anchor::Center, kPanelLayer}, "", &panel);
-  engine::Object& twiceCaption = ui::label(game, doubleCaption, "double coins", 26,
-                                           Place{{0, 0}, {220, 80}, Anchor::Center, kPanelLayer}, &twice);
+  engine::Object& twice = ui::button(game, names::kDoubleCoins, "art/ui/button_ghost.svg",
+                                     Place{{150, -150}, {210, 70}, Anchor::Center, kPanelLayer}, "", &panel);
+  ui::image(game, "videoicon", "art/ui/icon_video.svg", Place{{-72, 0}, {44, 44}, Anchor::Center, kPanelLayer}, &twice);
+  engine::Object& twiceCaption = ui::label(game, doubleCaption, "double coins", 22,
+                                           Place{{22, 0}, {140, 60}, Anchor::Center, kPanelLayer}, &twice);
+  auto& doubling = twice.add<dounlecoin>();
+  doubling.cointext = amount.ref();
+  doubling.me = twice.ref();
+  twice.add<doublevideo>();
   addClick(game, twice);
   (won ? hud.pobelatext : hud.proigrtext) = title.ref();
   (won ? hud.textwin : hud.textfalse) = amount.ref();

@@ -1,0 +1,10 @@
+#include "arena/doublevideo.h"
+
+#include "rewards/show_rewarded.h"
+#include "state/vocabulary.h"
+
+namespace zubly {
+
+void doublevideo::onPointerUp() { showRewardedVideo(game(), reasons::kDouble); }
+
+}  // namespace zubly

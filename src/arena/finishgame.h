@@ -1,0 +1,24 @@
+#pragma once
+// The outcome panel's button: on release it banks the coins the panel shows
+// into the coin file, goes back to the main menu and asks the ad service for
+// an interstitial. A label that is not a number banks nothing, and the way
+// home is the same.
+#include <cstdint>
+
+#include "platform/behaviour.h"
+#include "platform/object_ref.h"
+
+namespace zubly {
+
+class finishgame : public engine::Behaviour {
+ public:
+  engine::ObjectRef cointext;  // the panel's coin amount
+
+  void onPointerUp() override;
+
+ private:
+  int32_t coin = 0;       // the balance after banking
+  int32_t skokocoin = 0;  // the amount read from cointext
+};
+
+}  // namespace zubly
