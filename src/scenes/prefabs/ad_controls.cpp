@@ -38,7 +38,6 @@ void watchAdButton(engine::Game& game, const Captions& text) {
   ui::label(game, "caption", text.watch, 26, Place{{35, 0}, {270, 80}, Anchor::Center, kLayer}, &watch);
   Facebook& facebook = watch.add<Facebook>();
   watch.get<engine::Button>()->onRelease = [&facebook] { facebook.ShowRewarVideo(); };
-  watch.add<engine::AudioSource>();
 
   // What the videos have earned so far: the "coin" preference.
   ui::image(game, "adcoinicon", "art/ui/coin.svg", Place{{80, -160}, {56, 56}, Anchor::TopLeft, kLayer});
