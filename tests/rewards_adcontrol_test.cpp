@@ -87,6 +87,22 @@ TEST_F(AdService, AWholeAdCycleWritesItsLinesInOrder) {
   EXPECT_EQ(rig.textOf("adcoins"), "300");
 }
 
+// Every event of the rewarded-video object reaches its handler once, with
+// its own line, also those the local network never sends (leaving the app).
+TEST_F(AdService, EveryRewardedVideoEventWritesItsLine) {
+  engine::ads::RewardedVideo& v = rig.network->rewardedVideo();
+  size_t from = rig.mark();
+  v.loaded.fire();
+  v.failedToLoad.fire("offline");
+  v.opening.fire();
+  v.started.fire();
+  v.leftApplication.fire();
+  v.completed.fire();
+  EXPECT_EQ(rig.linesFrom(from), (Lines{"HandleOnAdLoadedRBVA", "HandleOnAdFailedToLoadRBVA", "HandleOnAdOppingRBVA",
+                                        "HandleOnAdStartedRBVA", "HandleOnAdLeavingApplicationRBVA",
+                                        "HandleOnAdCompeletedRBVA"}));
+}
+
 TEST_F(AdService, ShowingBeforeAnyLoadWritesBothLinesAndShowsNothing) {
   AdRig fresh;
   fresh.game->loadSceneNow(zubly::scenes::kMenu);
