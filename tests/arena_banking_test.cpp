@@ -53,9 +53,8 @@ TEST_F(Banking, OkBanksTheShownCoinsGoesHomeAndShowsTheInterstitial) {
     const char* balance;
     const char* after;
   };
-  for (const Case& c : {Case{"321", "1000", "1321"}, Case{"47", "-20", "27"},
-                        Case{"349", "2147483600", "2147483647"}, Case{"", "1000", "1000"},
-                        Case{"3x", "1000", "1000"}}) {
+  for (const Case& c : {Case{"321", "1000", "1321"}, Case{"47", "-20", "27"}, Case{"349", "2147483600", "2147483647"},
+                        Case{"", "1000", "1000"}, Case{"3x", "1000", "1000"}}) {
     SCOPED_TRACE(std::string("shown ") + c.shown + " on " + c.balance);
     decided(c.shown, c.balance);
     size_t from = rig.mark();
@@ -127,8 +126,8 @@ TEST_F(Banking, DoublingSaturatesAndLeavesAWordAlone) {
   twice->doublecoin();
   twice->doublecoin();
   EXPECT_EQ(label(hud.textwin), "1200");
-  for (auto [shown, doubled] : {std::pair{"1500000000", "2147483647"}, {"-1500000000", "-2147483648"},
-                                {"lots", "lots"}}) {
+  for (auto [shown, doubled] :
+       {std::pair{"1500000000", "2147483647"}, {"-1500000000", "-2147483648"}, {"lots", "lots"}}) {
     label(hud.textwin) = shown;
     twice->doublecoin();
     EXPECT_EQ(label(hud.textwin), doubled);

@@ -52,8 +52,8 @@ struct AdService : ::testing::Test {
   }
 };
 
-const Lines kPaid = {"HandleOnAdOppingRBVA", "HandleOnAdStartedRBVA", "HandleOnAdCompeletedRBVA",
-                     "HandleOnAdRewardedRBVA", "HandleOnAdCloseRBVA", "restart"};
+const Lines kPaid = {"HandleOnAdOppingRBVA",   "HandleOnAdStartedRBVA", "HandleOnAdCompeletedRBVA",
+                     "HandleOnAdRewardedRBVA", "HandleOnAdCloseRBVA",   "restart"};
 
 }  // namespace
 
@@ -69,10 +69,9 @@ TEST_F(AdService, AWholeAdCycleWritesItsLinesInOrder) {
   rig.seconds(1.1);
   EXPECT_FALSE(rig.shown("adinterstitial"));
   EXPECT_FALSE(rig.game->sceneHeld());
-  EXPECT_EQ(rig.linesFrom(from), (Lines{"Inteersitial", "HandleInterstitialOpened event received",
-                                        "HandleInterstitialLoaded event received",
-                                        "HandleInterstitialClosed event received",
-                                        "HandleInterstitialLoaded event received"}));
+  EXPECT_EQ(rig.linesFrom(from),
+            (Lines{"Inteersitial", "HandleInterstitialOpened event received", "HandleInterstitialLoaded event received",
+                   "HandleInterstitialClosed event received", "HandleInterstitialLoaded event received"}));
 
   // The menu's "watch an ad" control shows the video for coins.
   from = rig.mark();
@@ -98,9 +97,9 @@ TEST_F(AdService, EveryRewardedVideoEventWritesItsLine) {
   v.started.fire();
   v.leftApplication.fire();
   v.completed.fire();
-  EXPECT_EQ(rig.linesFrom(from), (Lines{"HandleOnAdLoadedRBVA", "HandleOnAdFailedToLoadRBVA", "HandleOnAdOppingRBVA",
-                                        "HandleOnAdStartedRBVA", "HandleOnAdLeavingApplicationRBVA",
-                                        "HandleOnAdCompeletedRBVA"}));
+  EXPECT_EQ(rig.linesFrom(from),
+            (Lines{"HandleOnAdLoadedRBVA", "HandleOnAdFailedToLoadRBVA", "HandleOnAdOppingRBVA",
+                   "HandleOnAdStartedRBVA", "HandleOnAdLeavingApplicationRBVA", "HandleOnAdCompeletedRBVA"}));
 }
 
 TEST_F(AdService, ShowingBeforeAnyLoadWritesBothLinesAndShowsNothing) {
@@ -118,8 +117,8 @@ TEST_F(AdService, ShowingBeforeAnyLoadWritesBothLinesAndShowsNothing) {
 // An early close pays nothing and still loads the next video.
 TEST_F(AdService, AVideoClosedEarlyPaysNothing) {
   size_t from = rig.mark();
-  EXPECT_EQ(watch(zubly::reasons::kCoin, false), (Lines{"HandleOnAdOppingRBVA", "HandleOnAdStartedRBVA",
-                                                        "HandleOnAdCloseRBVA"}));
+  EXPECT_EQ(watch(zubly::reasons::kCoin, false),
+            (Lines{"HandleOnAdOppingRBVA", "HandleOnAdStartedRBVA", "HandleOnAdCloseRBVA"}));
   EXPECT_EQ(preference(), -1);
   EXPECT_EQ(rig.textOf("adcoins"), "0");
   EXPECT_EQ(rig.linesFrom(from).back(), "HandleOnAdLoadedRBVA");

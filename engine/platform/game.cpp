@@ -115,9 +115,12 @@ void Game::scheduleCall(Object& owner, Scheduler::Call call, double delaySeconds
 void Behaviour::scheduleCall(Scheduler::Call call, double delaySeconds) {
   // A removed behaviour's pending calls are dropped; it stays in memory as
   // long as its object, which outlives every call it owns.
-  game().scheduleCall(object(), [this, call = std::move(call)] {
-    if (!removed()) call();
-  }, delaySeconds);
+  game().scheduleCall(
+      object(),
+      [this, call = std::move(call)] {
+        if (!removed()) call();
+      },
+      delaySeconds);
 }
 
 void Game::onComponentAdded(Object& object) {
@@ -243,7 +246,8 @@ void Game::frame() {
   if (sceneRuns)
     for (int i = 0, n = clock_.stepsThisFrame(); i < n; ++i) physicsStep();
   startPending(!sceneRuns);
-  forEachHooked(frameHooked_, Behaviour::kFrameHook, [](Behaviour& b) { b.onFrame(); }, !sceneRuns);
+  forEachHooked(
+      frameHooked_, Behaviour::kFrameHook, [](Behaviour& b) { b.onFrame(); }, !sceneRuns);
   audio_->update(frameTime());
   endOfFrame();
   if (sceneRuns) clock_.advance();

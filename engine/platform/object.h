@@ -79,16 +79,20 @@ class Object {
   template <class T>
   T* get() const {
     for (auto& c : components_)
-      if (c->removed()) continue;
-      else if (T* t = componentAs<T>(*c)) return t;
+      if (c->removed())
+        continue;
+      else if (T* t = componentAs<T>(*c))
+        return t;
     return nullptr;
   }
   // Calls `f(T&)` for every component that is a T, in the order they were added.
   template <class T, class F>
   void forEach(F&& f) const {
     for (size_t i = 0; i < components_.size(); ++i)
-      if (components_[i]->removed()) continue;
-      else if (T* t = componentAs<T>(*components_[i])) f(*t);
+      if (components_[i]->removed())
+        continue;
+      else if (T* t = componentAs<T>(*components_[i]))
+        f(*t);
   }
   // The first component of type T on this object or its parents.
   template <class T>

@@ -14,9 +14,9 @@ namespace zubly {
 
 struct CommandLine {
   engine::LaunchOptions launch;
-  std::string simulateMap;  // battle simulator: the map; empty: play the game
-  int battles = 0;          // battle simulator: how many battles
-  bool idleHero = false;    // battle simulator: leave the hero untouched
+  std::string simulateMap;       // battle simulator: the map; empty: play the game
+  int battles = 0;               // battle simulator: how many battles
+  bool idleHero = false;         // battle simulator: leave the hero untouched
   std::optional<double> adFill;  // share of ad loads filled, 0 to 1; empty: the setting
   std::string mapFile;           // a Tiled map to play; empty: none
 };

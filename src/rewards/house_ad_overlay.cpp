@@ -15,8 +15,8 @@ void HouseAdOverlay::show(const ads::HouseAd& ad) {
   Shown s;
   s.russian = storedLanguage(game_) == words::kRussian;
   if (ad.format == ads::AdFormat::Banner) {
-    s.root = buildBannerAd(game_, {.height = ad.size.height, .top = ad.position == ads::AdPosition::Top,
-                                   .russian = s.russian});
+    s.root = buildBannerAd(
+        game_, {.height = ad.size.height, .top = ad.position == ads::AdPosition::Top, .russian = s.russian});
   } else {
     const auto creative = posters_++ % 2 == 0 ? HouseAdCreative::Arenas : HouseAdCreative::LuckySpin;
     FullScreenAd built = buildFullScreenAd(game_, {.creative = creative,

@@ -40,7 +40,7 @@ class HouseAdOverlay : public engine::ads::HouseAdScreen {
 // The local ad network with the game's settings; `fill` replaces the
 // setting's share of filled loads when given.
 std::shared_ptr<engine::ads::LocalAdNetwork> makeLocalAdNetwork(std::shared_ptr<engine::EventQueue> events,
-                                                               uint64_t seed, std::optional<double> fill = {});
+                                                                uint64_t seed, std::optional<double> fill = {});
 // Puts the network's house ads on the game's screen.
 void showHouseAdsIn(engine::Game& game, engine::ads::LocalAdNetwork& network);
 

@@ -59,9 +59,9 @@ inline constexpr int kBurst = 2;  // fly, Bam, Boom, Bomb
 // Why a rewarded video is shown: the reward its close pays (compared
 // exactly, case-sensitively).
 namespace reasons {
-inline constexpr const char* kGame = "game";         // hide the hat-advertisement panels
-inline constexpr const char* kCoin = "Coin";         // the "coin" preference grows
-inline constexpr const char* kDouble = "double";     // the battle panel's coins double
+inline constexpr const char* kGame = "game";      // hide the hat-advertisement panels
+inline constexpr const char* kCoin = "Coin";      // the "coin" preference grows
+inline constexpr const char* kDouble = "double";  // the battle panel's coins double
 }  // namespace reasons
 
 // Keys of the preference store.

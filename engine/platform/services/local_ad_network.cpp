@@ -192,6 +192,7 @@ class LocalRewardedVideo : public RewardedVideo, public Ad {
     post([this] { opening.fire(); });
     post([this] { started.fire(); });
   }
+
  private:
   void answered(const std::string& error) override {
     loaded_ = error.empty();

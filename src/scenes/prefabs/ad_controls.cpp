@@ -43,8 +43,8 @@ void watchAdButton(engine::Game& game, const Captions& text) {
   ui::image(game, "adcoinicon", "art/ui/coin.svg", Place{{80, -160}, {56, 56}, Anchor::TopLeft, kLayer});
   const engine::PreferenceStore* prefs = game.services().preferences.get();
   const int earned = prefs ? prefs->getInt(prefs::kCoin).value_or(0) : 0;
-  engine::Object& coins =
-      ui::label(game, "adcoins", std::to_string(earned), 40, Place{{210, -160}, {190, 60}, Anchor::TopLeft, kLayer});
+  engine::Object& coins = ui::label(game, "adcoins", std::to_string(earned), 40,
+                                    Place{{210, -160}, {190, 60}, Anchor::TopLeft, kLayer});
   coins.get<engine::TextLabel>()->align = engine::TextAlign::Left;
   coins.setTag(tags::kCoin);
 }

@@ -74,20 +74,19 @@ std::string countdownCaption(bool russian, double secondsLeft) {
 
 FullScreenAd buildFullScreenAd(engine::Game& game, const FullScreenAdDef& def) {
   FullScreenAd ad;
-  engine::Object& root =
-      adRoot(game, def.video ? "adrewarded" : "adinterstitial", "art/ads/ad_backdrop.svg",
-             Place{{0, 0}, kBackdropSize, Anchor::Center, kAdLayer});
+  engine::Object& root = adRoot(game, def.video ? "adrewarded" : "adinterstitial", "art/ads/ad_backdrop.svg",
+                                Place{{0, 0}, kBackdropSize, Anchor::Center, kAdLayer});
   root.add<engine::SceneHold>();
   ad.root = root.ref();
 
-  engine::Object& poster =
-      ui::image(game, "adposter", posterArt(def.creative), Place{{0, 0}, kPosterSize, Anchor::Center, kAdLayer}, &root);
+  engine::Object& poster = ui::image(game, "adposter", posterArt(def.creative),
+                                     Place{{0, 0}, kPosterSize, Anchor::Center, kAdLayer}, &root);
   const Captions words = captionsFor(def.creative, def.russian);
   text(game, "adtitle", words.title, 44, Place{{0, -160}, {780, 56}, Anchor::Center, kAdLayer}, poster, true);
   text(game, "adline", words.line, 26, Place{{0, -208}, {780, 40}, Anchor::Center, kAdLayer}, poster);
 
-  engine::Object& badge =
-      ui::image(game, "adbadge", "art/ads/ad_badge.svg", Place{{-340, 236}, {140, 42}, Anchor::Center, kAdLayer}, &poster);
+  engine::Object& badge = ui::image(game, "adbadge", "art/ads/ad_badge.svg",
+                                    Place{{-340, 236}, {140, 42}, Anchor::Center, kAdLayer}, &poster);
   text(game, "adbadgetext", def.russian ? "Реклама" : "Ad", 22, Place{{0, 2}, {130, 34}, Anchor::Center, kAdLayer},
        badge, true);
 
@@ -109,21 +108,23 @@ FullScreenAd buildFullScreenAd(engine::Game& game, const FullScreenAdDef& def) {
 engine::ObjectRef buildBannerAd(engine::Game& game, const BannerAdDef& def) {
   const Anchor anchor = def.top ? Anchor::Top : Anchor::Bottom;
   const float y = def.top ? -def.height / 2 : def.height / 2;
-  engine::Object& root =
-      adRoot(game, "adbanner", "art/ads/ad_banner.svg", Place{{0, y}, {kBannerWidth, def.height}, anchor, kAdLayer});
+  engine::Object& root = adRoot(game, "adbanner", "art/ads/ad_banner.svg",
+                                Place{{0, y}, {kBannerWidth, def.height}, anchor, kAdLayer});
   // Takes the taps on the strip, so nothing under it is pressed by them.
   ui::element(game, "adbannertouch", Place{{0, 0}, {kBannerWidth, def.height}, Anchor::Center, kAdLayer}, &root)
       .add<engine::Button>();
   const float iconSize = def.height * 0.8f;
   engine::Object& badge = ui::image(game, "adbannerbadge", "art/ads/ad_badge.svg",
-                                    Place{{-420, 0}, {iconSize * 2.4f, iconSize * 0.75f}, Anchor::Center, kAdLayer}, &root);
+                                    Place{{-420, 0}, {iconSize * 2.4f, iconSize * 0.75f}, Anchor::Center, kAdLayer},
+                                    &root);
   text(game, "adbannerbadgetext", def.russian ? "Реклама" : "Ad", def.height * 0.3f,
        Place{{0, 1}, {iconSize * 2.2f, iconSize * 0.6f}, Anchor::Center, kAdLayer}, badge, true);
   ui::image(game, "adbannericon", "art/ui/coin.svg", Place{{-330, 0}, {iconSize, iconSize}, Anchor::Center, kAdLayer},
             &root);
   const std::string prize = std::to_string(bestPrize());
   text(game, "adbannertext",
-       def.russian ? "Колесо удачи: до " + prize + " монет за поворот!" : "Lucky spin: up to " + prize + " coins a spin!",
+       def.russian ? "Колесо удачи: до " + prize + " монет за поворот!"
+                   : "Lucky spin: up to " + prize + " coins a spin!",
        def.height * 0.5f, Place{{20, 0}, {640, def.height}, Anchor::Center, kAdLayer}, root, true)
       .get<engine::TextLabel>()
       ->color = {1.0f, 0.86f, 0.35f, 1};
