@@ -75,7 +75,7 @@ TEST_F(AdService, AWholeAdCycleWritesItsLinesInOrder) {
 
   // The menu's "watch an ad" control shows the video for coins.
   from = rig.mark();
-  ASSERT_TRUE(rig.tap("watchad"));
+  ASSERT_TRUE(rig.tap("WatchAd"));
   rig.seconds(2);
   EXPECT_TRUE(rig.shown("adrewarded"));
   EXPECT_EQ(rig.textOf("adcountdown"), "Reward in 3 s");
@@ -139,7 +139,9 @@ TEST_F(AdService, CoinVideosRaiseThePreferenceAndItsLabelNotTheCoinFile) {
 }
 
 TEST_F(AdService, GameVideosHideTheShownAdPanelsOnly) {
-  std::vector<engine::Object*> panels{rig.game->findShownByName("hatadpanel")};
+  ASSERT_TRUE(rig.tap("wardrobebtn"));
+  std::vector<engine::Object*> panels{rig.game->findShownByName("adhat")};
+  ASSERT_NE(panels[0], nullptr) << "the wardrobe's hat offer";
   for (const char* name : {"adpanel2", "adpanel3", "hiddenpanel"}) {
     engine::Object& o = rig.game->create(name);
     o.setTag(zubly::tags::kAdPanel);
@@ -148,11 +150,12 @@ TEST_F(AdService, GameVideosHideTheShownAdPanelsOnly) {
   panels.back()->setActive(false);
   engine::Object& child = rig.game->create("inhidden", panels.back());
   child.setTag(zubly::tags::kAdPanel);
-  // The hat panel's own button asks for the video.
-  ASSERT_TRUE(rig.tap("adhat"));
+  // The hat offer's own button asks for the video.
+  ASSERT_TRUE(rig.tap("adhatbtn"));
   rig.seconds(5.1);
   for (engine::Object* p : panels) EXPECT_FALSE(p->activeSelf()) << p->name();
   EXPECT_TRUE(child.activeSelf()) << "not shown, so not touched";
+  EXPECT_EQ(zubly::SaveFiles(rig.folder.path()).readFirstLine(zubly::files::kHatAd), "1") << "the hats stay unlocked";
   EXPECT_EQ(rig.textOf("adcoins"), "0");
 }
 
@@ -163,7 +166,7 @@ TEST_F(AdService, OtherReasonsPayNothingAndTheNextVideoStillLoads) {
     EXPECT_EQ(lines, kPaid);
     EXPECT_TRUE(rig.network->rewardedVideo().isLoaded());
     EXPECT_EQ(preference(), -1);
-    EXPECT_TRUE(rig.shown("hatadpanel"));
+    EXPECT_EQ(zubly::SaveFiles(rig.folder.path()).readFirstLine(zubly::files::kHatAd), "0");
   }
 }
 
@@ -194,7 +197,8 @@ TEST_F(AdService, BackClosesTheInterstitialAndNeverTheGame) {
   keys.keyUp(*rig.game, SDLK_ESCAPE);
   rig.game->frame();
   EXPECT_FALSE(rig.shown("adinterstitial"));
-  EXPECT_FALSE(rig.app->quitRequested()) << "the menu's quit button lies under the ad";
+  EXPECT_FALSE(rig.app->quitRequested());
+  EXPECT_FALSE(rig.shown("quitpanel")) << "the menu's back button lies under the ad";
   EXPECT_TRUE(rig.game->log().contains("HandleInterstitialClosed event received"));
 }
 
@@ -232,7 +236,7 @@ TEST(AdServiceNoFill, FailedLoadsWriteTheirLinesOnceAndShowNothing) {
   EXPECT_EQ(rig.linesFrom(0), (Lines{"HandleOnAdFailedToLoadRBVA",
                                      "HandleInterstitialFailedToLoad event received with message: No fill"}));
   size_t from = rig.mark();
-  ASSERT_TRUE(rig.tap("watchad"));
+  ASSERT_TRUE(rig.tap("WatchAd"));
   Adcontrol::instance(*rig.game)->ShowInterstitial();
   rig.seconds(6);
   EXPECT_EQ(rig.linesFrom(from), (Lines{"Interstitial is not ready yet", "Inteersitial"}));

@@ -24,6 +24,8 @@
 #include "scenes/menu/spin_panel.h"
 #include "scenes/menu/status_area.h"
 #include "scenes/menu/wardrobe_panel.h"
+#include "scenes/prefabs/ad_controls.h"
+#include "scenes/prefabs/ad_service_prefab.h"
 #include "scenes/prefabs/ui_kit.h"
 #include "state/loadout.h"
 #include "state/vocabulary.h"
@@ -176,6 +178,8 @@ void buildMenuScene(engine::Game& game, const MenuSceneDef& def, std::shared_ptr
                                       .hero = m.stage.hero,
                                       .bubble = m.stage.bubble});
   wire(game, m);
+  wireAdControls(game, {.watchAd = m.buttons.WatchAd, .hatOffer = m.wardrobe.adbutton});
+  buildAdService(game);
   settingsSave(game, m);
   controller(game, m, def, std::move(probe));
 }

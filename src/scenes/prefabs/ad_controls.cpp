@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "platform/audio/audio_source.h"
 #include "platform/game.h"
 #include "platform/ui/widgets.h"
 #include "scenes/prefabs/ui_kit.h"
-#include "state/save_access.h"
 #include "state/vocabulary.h"
 #include "ui/browser.h"
 #include "ui/facebook.h"
@@ -18,57 +16,37 @@ namespace {
 using engine::Anchor;
 using ui::Place;
 
-constexpr int kLayer = 2;  // over the menu's background and title
+// Canvas units, from the centre of the video button.
+constexpr Place kCounter{{0, 74}, {120, 40}, Anchor::Center, 0};
 
-struct Captions {
-  const char* watch = "Watch an ad";
-  const char* hatsTitle = "All hats for one video";
-  const char* hatsButton = "Watch";
-};
-
-Captions captionsFor(const engine::Game& game) {
-  if (storedLanguage(game) == words::kRussian) return {"Смотреть рекламу", "Все шапки за одно видео", "Смотреть"};
-  return {};
-}
-
-void watchAdButton(engine::Game& game, const Captions& text) {
-  engine::Object& watch = ui::button(game, "watchad", "art/ui/button_green.svg",
-                                     Place{{210, -70}, {360, 90}, Anchor::TopLeft, kLayer});
-  ui::image(game, "videoicon", "art/ui/icon_video.svg", Place{{-130, 0}, {60, 60}, Anchor::Center, kLayer}, &watch);
-  ui::label(game, "caption", text.watch, 26, Place{{35, 0}, {270, 80}, Anchor::Center, kLayer}, &watch);
-  Facebook& facebook = watch.add<Facebook>();
-  watch.get<engine::Button>()->onRelease = [&facebook] { facebook.ShowRewarVideo(); };
-
-  // What the videos have earned so far: the "coin" preference.
-  ui::image(game, "adcoinicon", "art/ui/coin.svg", Place{{80, -160}, {56, 56}, Anchor::TopLeft, kLayer});
+// What the videos have earned so far: the "coin" preference.
+void coinCounter(engine::Game& game, engine::Object& button) {
+  const int layer = engine::uiLayer(button);
+  engine::Object& pill = ui::image(game, "adcounter", "art/ads/ad_counter.svg",
+                                   Place{kCounter.at, kCounter.size, Anchor::Center, layer}, &button);
+  ui::image(game, "adcoinicon", "art/ui/coin.svg", Place{{-38, 0}, {34, 34}, Anchor::Center, layer}, &pill);
   const engine::PreferenceStore* prefs = game.services().preferences.get();
   const int earned = prefs ? prefs->getInt(prefs::kCoin).value_or(0) : 0;
-  engine::Object& coins = ui::label(game, "adcoins", std::to_string(earned), 40,
-                                    Place{{210, -160}, {190, 60}, Anchor::TopLeft, kLayer});
-  coins.get<engine::TextLabel>()->align = engine::TextAlign::Left;
+  engine::Object& coins = ui::label(game, "adcoins", std::to_string(earned), 24,
+                                    Place{{16, 0}, {76, 34}, Anchor::Center, layer}, &pill);
+  coins.get<engine::TextLabel>()->bold = true;
   coins.setTag(tags::kCoin);
-}
-
-void hatAdPanel(engine::Game& game, const Captions& text) {
-  engine::Object& panel = ui::image(game, "hatadpanel", "art/ui/panel.svg",
-                                    Place{{-220, -200}, {360, 240}, Anchor::TopRight, kLayer});
-  panel.setTag(tags::kAdPanel);
-  ui::image(game, "haticon", "art/ui/icon_hat.svg", Place{{-110, 40}, {90, 90}, Anchor::Center, kLayer}, &panel);
-  ui::label(game, "hattext", text.hatsTitle, 26, Place{{45, 40}, {200, 100}, Anchor::Center, kLayer}, &panel);
-  engine::Object& watch = ui::button(game, "adhat", "art/ui/button.svg",
-                                     Place{{0, -62}, {230, 72}, Anchor::Center, kLayer}, text.hatsButton, &panel);
-  browser& view = watch.add<browser>();
-  view.click = game.clips().get("click");
-  watch.add<engine::AudioSource>();
-  watch.get<engine::Button>()->onRelease = [&view] { view.HideAdPanel(); };
 }
 
 }  // namespace
 
-void buildAdControls(engine::Game& game) {
-  const Captions text = captionsFor(game);
-  watchAdButton(game, text);
-  hatAdPanel(game, text);
+void wireAdControls(engine::Game& game, const AdControlTargets& targets) {
+  if (engine::Object* watch = targets.watchAd.get()) {
+    Facebook* facebook = watch->get<Facebook>();
+    if (!facebook) facebook = &watch->add<Facebook>();
+    watch->get<engine::Button>()->onRelease = [facebook] { facebook->ShowRewarVideo(); };
+    coinCounter(game, *watch);
+  }
+  if (engine::Object* offer = targets.hatOffer.get()) {
+    browser& view = offer->add<browser>();
+    view.click = game.clips().get("click");
+    offer->get<engine::Button>()->onRelease = [&view] { view.HideAdPanel(); };
+  }
 }
 
 }  // namespace zubly
