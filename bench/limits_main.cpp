@@ -1,7 +1,7 @@
 // zubly_limits: the game measured against its limits, each in the same run
 // (see limits_table.h), printed as a Markdown table.
 //   zubly_limits [--runs N] [--battles N] [--seed N] [--only KEY,KEY...]
-// Keys: physics, startup, memory, window. The startup and window rows need a
+// Keys: physics, startup, idle, memory, window. The startup and window rows need a
 // display (scripts/bench.sh gives them a virtual one when there is none).
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +14,7 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: zubly_limits [--runs N] [--battles N] [--seed N] [--only physics,startup,memory,window]\n");
+               "usage: zubly_limits [--runs N] [--battles N] [--seed N] [--only physics,startup,idle,memory,window]\n");
   return 2;
 }
 

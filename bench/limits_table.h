@@ -42,7 +42,7 @@ double median(std::vector<double> values);
 std::string formatTable(const std::vector<Row>& rows);
 
 // Each adds its rows: keys "physics" (frame and simulator), "startup",
-// "memory", "window" (drawing and the slowest frame).
+// "idle", "memory", "window" (drawing and the slowest frame).
 void physicsRows(const Options& options, std::vector<Row>& rows);
 void processRows(const Options& options, std::vector<Row>& rows);
 void windowRows(const Options& options, std::vector<Row>& rows);

@@ -17,6 +17,8 @@ namespace bench {
 namespace {
 
 constexpr int kBattleFrames = 3600;  // a minute of play
+constexpr int kIdleFrom = 180;       // frames before the idle time measured: the start settles
+constexpr int kIdleFrames = 600;     // frames of idle menu measured
 
 // A data folder for the game's runs, removed at the end.
 struct DataDir {
@@ -55,6 +57,35 @@ void processRows(const Options& o, std::vector<Row>& rows) {
                     .target = 1.5,
                     .note = "whole processes, start to exit: `zubly --frames 1` (the logo scene) against a bare "
                             "SDL2 window cleared and presented once"});
+  }
+  if (o.wants("idle")) {
+    // Two runs that differ only in idle frames: their difference is the
+    // menu standing still, without the start and the end.
+    auto share = [&](std::vector<std::string> shortRun, std::vector<std::string> longRun) {
+      ProcessResult a = runProcess(shortRun), b = runProcess(longRun);
+      if (a.exitCode != 0 || b.exitCode != 0) std::fprintf(stderr, "an idle run failed\n");
+      double wall = b.wallSeconds - a.wallSeconds;
+      return wall > 0 ? (b.cpuSeconds - a.cpuSeconds) / wall * 100 : 0;
+    };
+    auto game = [&](int frames) {
+      return std::vector<std::string>{o.zubly,      "--scene", "Scene1", "--frames", std::to_string(frames),
+                                      "--data-dir", data.path};
+    };
+    auto bare = [&](int frames) { return std::vector<std::string>{o.firstFrame, "--frames", std::to_string(frames)}; };
+    std::vector<double> g, b;
+    for (int run = 0; run < o.runs; ++run) {
+      g.push_back(share(game(kIdleFrom), game(kIdleFrom + kIdleFrames)));
+      b.push_back(share(bare(kIdleFrom), bare(kIdleFrom + kIdleFrames)));
+    }
+    rows.push_back({.measure = "idle menu, CPU share of one core (vsync on)",
+                    .unit = "%",
+                    .game = median(g),
+                    .limit = median(b),
+                    .goal = Row::Goal::RatioAtMost,
+                    .target = 1.5,
+                    .note = "CPU over wall time of " + std::to_string(kIdleFrames / 60) +
+                            " s of the menu standing still (two runs of `zubly --scene Scene1 --frames N` told "
+                            "apart), against the bare window cleared and presented 60 times a second"});
   }
   if (o.wants("memory")) {
     std::vector<double> peak;

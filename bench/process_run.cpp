@@ -44,6 +44,8 @@ ProcessResult runProcess(const std::vector<std::string>& argv) {
   }
   r.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
   r.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
+  auto secondsOf = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  r.cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 
   lseek(outFd, 0, SEEK_SET);

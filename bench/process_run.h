@@ -10,8 +10,9 @@ namespace bench {
 struct ProcessResult {
   double wallSeconds = 0;
   double peakMiB = 0;
-  int exitCode = -1;   // -1: it could not start or was killed
-  std::string output;  // what it wrote on standard output
+  double cpuSeconds = 0;  // user and system time of the process
+  int exitCode = -1;      // -1: it could not start or was killed
+  std::string output;     // what it wrote on standard output
 };
 
 // `argv[0]` is the program's path; standard error is thrown away.

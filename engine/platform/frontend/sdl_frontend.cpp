@@ -49,6 +49,9 @@ bool SdlFrontend::openWindow(std::string& error) {
     error = std::string("window: ") + SDL_GetError();
     return false;
   }
+  // Batched even when a render driver is named (SDL batches by default only
+  // when it picks the driver itself): draws are queued and sent together.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl_) {
@@ -65,7 +68,7 @@ void SdlFrontend::syncScreenSize() {
   SDL_GetRendererOutputSize(sdl_, &pw, &ph);
   if (window_) SDL_GetWindowSize(window_, &ww, &wh);
   if (pw <= 0 || ph <= 0) return;  // minimised
-  if (pw != input_.canvas().pixelsWide() || ph != input_.canvas().pixelsHigh()) dirty_ = true;
+  if (pw != input_.canvas().pixelsWide() || ph != input_.canvas().pixelsHigh()) dirty_ = redraw_ = true;
   input_.canvas().setScreen(pw, ph);
   input_.setWindowSize(window_ ? ww : pw, window_ ? wh : ph);
 }
@@ -86,8 +89,14 @@ bool SdlFrontend::handleEvent(Game& game, const SDL_Event& e) {
     case SDL_APP_TERMINATING: return false;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND: setBackground(game, true); return true;
-    case SDL_APP_DIDENTERFOREGROUND: setBackground(game, false); return true;
+    case SDL_APP_DIDENTERFOREGROUND:
+      redraw_ = true;
+      setBackground(game, false);
+      return true;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: redraw_ = true; return true;
     case SDL_WINDOWEVENT:
+      redraw_ = true;  // shown, exposed, resized, restored: what is on screen may be gone
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setBackground(game, true);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setBackground(game, false);
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncScreenSize();
@@ -135,10 +144,11 @@ void SdlFrontend::present(Game& game) {
   syncScreenSize();
   if (!dirty_ && game.framesRun() == drawnFrame_) return;
   prepareScene(game);
-  renderer_->draw(game, input_.canvas());
-  SDL_RenderPresent(sdl_);
+  // A frame the same as the one on screen is neither drawn nor presented:
+  // a still menu costs next to nothing between its frames.
+  if (renderer_->draw(game, input_.canvas(), redraw_)) SDL_RenderPresent(sdl_);
   drawnFrame_ = game.framesRun();
-  dirty_ = false;
+  dirty_ = redraw_ = false;
 }
 
 // A newly built scene, or a new window size, has its pictures rasterised
@@ -157,7 +167,7 @@ void SdlFrontend::prepareScene(Game& game) {
 bool SdlFrontend::screenshot(Game& game, const std::string& pngPath) {
   syncScreenSize();
   prepareScene(game);
-  dirty_ = true;  // the back buffer now holds the shot, not a presented frame
+  dirty_ = redraw_ = true;  // the back buffer now holds the shot, not a presented frame
   return renderer_->screenshot(game, input_.canvas(), pngPath);
 }
 

@@ -65,7 +65,8 @@ class SdlFrontend : public Frontend {
   SdlInput input_;
   bool textInputOn_ = false;
   bool inBackground_ = false;  // paused by this front end for focus loss
-  bool dirty_ = true;          // something changed the picture since it was drawn
+  bool dirty_ = true;          // something may have changed the picture since it was drawn
+  bool redraw_ = true;         // what is on screen may be lost: draw and present anyway
   int64_t drawnFrame_ = -1;    // logic frame last presented
   // The scene load and target size whose pictures were last prepared.
   uint64_t preparedLoads_ = 0;

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Canvas;
+class DrawList;
 class Game;
 class Object;
 class SpriteDrawer;
@@ -25,8 +26,8 @@ class CanvasDrawer {
   static constexpr float kPressedShade = 0.72f;  // colour multiplier
   static constexpr float kPressedScale = 0.94f;  // size multiplier
 
-  CanvasDrawer(SDL_Renderer* sdl, SpriteDrawer& sprites, TextRenderer& text, WidgetDrawer& widgets)
-      : sdl_(sdl), sprites_(sprites), text_(text), widgets_(widgets) {}
+  CanvasDrawer(DrawList& list, SpriteDrawer& sprites, TextRenderer& text, WidgetDrawer& widgets)
+      : list_(list), sprites_(sprites), text_(text), widgets_(widgets) {}
 
   void draw(Game& game, const Canvas& canvas);
   // Rasterises the pictures of every UI object, shown or hidden, at the
@@ -47,7 +48,7 @@ class CanvasDrawer {
   void drawObject(const Game& game, Object& o, const Canvas& canvas, double time);
   void drawEdgePointer(const Game& game, Object& o, const Canvas& canvas, double time);
 
-  SDL_Renderer* sdl_;
+  DrawList& list_;
   SpriteDrawer& sprites_;
   TextRenderer& text_;
   WidgetDrawer& widgets_;

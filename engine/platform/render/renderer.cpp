@@ -2,6 +2,7 @@
 
 #include "platform/game.h"
 #include "platform/render/canvas_drawer.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/png_encoder.h"
 #include "platform/render/sprite_drawer.h"
 #include "platform/render/text_renderer.h"
@@ -14,25 +15,25 @@ namespace engine {
 
 Renderer::Renderer(SDL_Renderer* sdl, std::string assetDir)
     : sdl_(sdl),
+      list_(std::make_unique<DrawList>()),
+      drawn_(std::make_unique<DrawList>()),
       assetDir_(std::move(assetDir)),
       textures_(std::make_unique<TextureCache>(sdl, assetDir_)),
       text_(std::make_unique<TextRenderer>(sdl, assetDir_ + "/fonts")),
-      sprites_(std::make_unique<SpriteDrawer>(sdl, *textures_)),
+      sprites_(std::make_unique<SpriteDrawer>(*list_, *textures_)),
       world_(std::make_unique<WorldDrawer>()),
-      widgets_(std::make_unique<WidgetDrawer>(sdl, *sprites_, *text_)),
-      canvas_(std::make_unique<CanvasDrawer>(sdl, *sprites_, *text_, *widgets_)) {}
+      widgets_(std::make_unique<WidgetDrawer>(*list_, *sprites_, *text_)),
+      canvas_(std::make_unique<CanvasDrawer>(*list_, *sprites_, *text_, *widgets_)) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(Game& game, const Canvas& canvas) {
+bool Renderer::draw(Game& game, const Canvas& canvas, bool force) {
   textures_->setLog(&game.log());
   text_->setLog(&game.log());
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-  SDL_RenderClear(sdl_);
+  list_->reset();
+  list_->clearTo(kBackground);
   // Laid out over the pixels actually drawn, whatever size the caller last
   // told the canvas.
   Canvas screen = canvas;
@@ -41,18 +42,25 @@ void Renderer::draw(Game& game, const Canvas& canvas) {
   world_->draw(game, *sprites_, view);
   canvas_->draw(game, screen);
   drawBars(view, w, h);
+  const uint64_t textures = textures_->changes() + text_->changes();
+  const bool same = !force && *list_ == *drawn_ && textures == drawnTextures_;
+  if (!same) {
+    list_->submit(sdl_);
+    list_->swap(*drawn_);  // the drawers keep recording into list_
+    drawnTextures_ = textures;
+  }
+  // Textures are freed only once the list that names them is drawn.
   textures_->endFrame();
   text_->endFrame();
+  return !same;
 }
 
 // Covers what lies outside the game's band on a screen narrower than 4:3
 // (art that reaches past the band is cut off there).
 void Renderer::drawBars(const PixelRect& view, int w, int h) {
   if (view.h >= h) return;
-  SDL_SetRenderDrawColor(sdl_, kBars.r, kBars.g, kBars.b, kBars.a);
-  const SDL_Rect above{0, 0, w, view.y}, below{0, view.y + view.h, w, h - view.y - view.h};
-  SDL_RenderFillRect(sdl_, &above);
-  SDL_RenderFillRect(sdl_, &below);
+  list_->fill({0, 0, w, view.y}, kBars);
+  list_->fill({0, view.y + view.h, w, h - view.y - view.h}, kBars);
 }
 
 void Renderer::prepare(Game& game, const Canvas& canvas) {
@@ -68,7 +76,7 @@ void Renderer::prepare(Game& game, const Canvas& canvas) {
 }
 
 bool Renderer::screenshot(Game& game, const Canvas& canvas, const std::string& pngPath) {
-  draw(game, canvas);
+  draw(game, canvas, true);
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);

@@ -18,6 +18,7 @@ class SpriteDrawer;
 class WorldDrawer;
 class WidgetDrawer;
 class CanvasDrawer;
+class DrawList;
 
 class Renderer {
  public:
@@ -31,8 +32,10 @@ class Renderer {
   ~Renderer();
 
   // Draws the current state into the renderer's target (not presented). The
-  // canvas is laid out over the target's actual pixel size.
-  void draw(Game& game, const Canvas& canvas);
+  // canvas is laid out over the target's actual pixel size. A frame that
+  // would draw just what the last drawn one did is not drawn again (false
+  // is returned: the target still shows it), unless `force`.
+  bool draw(Game& game, const Canvas& canvas, bool force = false);
   // Rasterises every picture the game's objects can show (hidden ones too)
   // at the sizes they will be drawn, and frees the textures no longer
   // needed: called when a scene has been built or the target's size
@@ -48,6 +51,9 @@ class Renderer {
   void drawBars(const PixelRect& view, int w, int h);
 
   SDL_Renderer* sdl_;
+  // This frame's list (the drawers record into it), and the one last drawn.
+  std::unique_ptr<DrawList> list_, drawn_;
+  uint64_t drawnTextures_ = 0;  // the caches' changes when it was drawn
   std::string assetDir_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextRenderer> text_;

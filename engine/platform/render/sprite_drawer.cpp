@@ -5,6 +5,7 @@
 
 #include "platform/object.h"
 #include "platform/render/animator.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture_cache.h"
 
@@ -18,13 +19,6 @@ int pixels(float v) { return static_cast<int>(std::lround(std::max(0.0f, v))); }
 // A picture's raster size: at least a pixel, so a sub-pixel sprite still draws.
 int rasterPixels(float v) { return std::max(1, pixels(v)); }
 
-// Plain copies skip the rotate-and-flip path, which is costly in software.
-void put(SDL_Renderer* sdl, SDL_Texture* t, const SDL_FRect& rect, float angle, SDL_RendererFlip flip) {
-  if (flip == SDL_FLIP_NONE && std::abs(angle) < 0.01f)
-    SDL_RenderCopyF(sdl, t, nullptr, &rect);
-  else  // screen y points down, so a counter-clockwise world turn is negative
-    SDL_RenderCopyExF(sdl, t, nullptr, &rect, -angle, nullptr, flip);
-}
 }  // namespace
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -42,10 +36,10 @@ const std::string& SpriteDrawer::currentImage(const Sprite& sprite, const Object
   return seq.frames[std::min(frame, n - 1)];
 }
 
-void SpriteDrawer::copy(SDL_Texture* t, const SpritePlacement& at, Color c) {
-  SDL_SetTextureColorMod(t, channel(c.r * at.shade), channel(c.g * at.shade), channel(c.b * at.shade));
-  SDL_SetTextureAlphaMod(t, channel(c.a));
-  put(sdl_, t, at.rect, at.angle, at.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+void SpriteDrawer::copy(SDL_Texture* t, const SpritePlacement& at, Color c, SDL_BlendMode blend) {
+  const SDL_Color mod{channel(c.r * at.shade), channel(c.g * at.shade), channel(c.b * at.shade), channel(c.a)};
+  // Screen y points down, so a counter-clockwise world turn is clockwise there.
+  list_.copy(t, at.rect, -at.angle, at.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, mod, blend);
 }
 
 void SpriteDrawer::draw(const Sprite& sprite, const Object& object, const SpritePlacement& at, double time) {
@@ -65,9 +59,7 @@ void SpriteDrawer::draw(const Sprite& sprite, const Object& object, const Sprite
   // Over-bright: add a full-white silhouette on top of the normal drawing.
   SDL_Texture* white = textures_.flash(path, w, h);
   if (!white) return;
-  SDL_SetTextureBlendMode(white, SDL_BLENDMODE_ADD);
-  copy(white, {at.rect, at.angle, at.mirrored, 1}, {1, 1, 1, c.a});
-  SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+  copy(white, {at.rect, at.angle, at.mirrored, 1}, {1, 1, 1, c.a}, SDL_BLENDMODE_ADD);
 }
 
 void SpriteDrawer::prepare(const Sprite& sprite, float w, float h) {
@@ -88,9 +80,7 @@ void SpriteDrawer::shape(const char* name, const char* svg, const SDL_FRect& rec
   bool solid = svg == kSolidSvg;
   SDL_Texture* t = textures_.shape(name, svg, solid ? 8 : pixels(rect.w), solid ? 8 : pixels(rect.h));
   if (!t) return;
-  SDL_SetTextureColorMod(t, colour.r, colour.g, colour.b);
-  SDL_SetTextureAlphaMod(t, colour.a);
-  put(sdl_, t, rect, angle, SDL_FLIP_NONE);
+  list_.copy(t, rect, -angle, SDL_FLIP_NONE, colour);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class DrawList;
 class Object;
 class Sprite;
 class TextureCache;
@@ -30,7 +31,7 @@ class SpriteDrawer {
  public:
   static constexpr SDL_Color kPlaceholder{255, 0, 255, 255};
 
-  SpriteDrawer(SDL_Renderer* sdl, TextureCache& textures) : sdl_(sdl), textures_(textures) {}
+  SpriteDrawer(DrawList& list, TextureCache& textures) : list_(list), textures_(textures) {}
 
   // `time` is game time in seconds, for animation sequences.
   void draw(const Sprite& sprite, const Object& object, const SpritePlacement& at, double time);
@@ -47,9 +48,9 @@ class SpriteDrawer {
   static const std::string& currentImage(const Sprite& sprite, const Object& object, double time);
 
  private:
-  void copy(SDL_Texture* t, const SpritePlacement& at, Color c);
+  void copy(SDL_Texture* t, const SpritePlacement& at, Color c, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
 
-  SDL_Renderer* sdl_;
+  DrawList& list_;
   TextureCache& textures_;
 };
 

@@ -20,7 +20,7 @@ int fittedPixelSize(TextRenderer& text, const std::string& utf8, const TextStyle
   return size;
 }
 
-SDL_FRect drawTextInBox(SDL_Renderer* sdl, TextRenderer& text, const std::string& utf8, TextStyle style,
+SDL_FRect drawTextInBox(DrawList& list, TextRenderer& text, const std::string& utf8, TextStyle style,
                         const SDL_FRect& box, float alpha, bool wrap) {
   int rim = style.outline ? 2 * TextRenderer::outlinePixels(style.pixelSize) : 0;
   style.wrapPixels = wrap ? std::max(1, static_cast<int>(box.w) - rim) : 0;
@@ -32,8 +32,7 @@ SDL_FRect drawTextInBox(SDL_Renderer* sdl, TextRenderer& text, const std::string
   // Whole pixels keep the glyphs crisp.
   SDL_FRect at{std::round(x), std::round(box.y + (box.h - img.h) / 2), static_cast<float>(img.w),
                static_cast<float>(img.h)};
-  SDL_SetTextureAlphaMod(img.texture, channel(alpha));
-  SDL_RenderCopyF(sdl, img.texture, nullptr, &at);
+  list.copy(img.texture, at, 0, SDL_FLIP_NONE, {255, 255, 255, channel(alpha)});
   return at;
 }
 

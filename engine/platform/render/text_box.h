@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/text_renderer.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ int fittedPixelSize(TextRenderer& text, const std::string& utf8, const TextStyle
 
 // Draws `text` in `box`. `wrap` false keeps it on one line (input fields).
 // Returns the drawn image's pixel rectangle (empty when nothing was drawn).
-SDL_FRect drawTextInBox(SDL_Renderer* sdl, TextRenderer& text, const std::string& utf8, TextStyle style,
+SDL_FRect drawTextInBox(DrawList& list, TextRenderer& text, const std::string& utf8, TextStyle style,
                         const SDL_FRect& box, float alpha, bool wrap = true);
 
 }  // namespace engine

@@ -111,6 +111,7 @@ TextImage TextRenderer::render(const std::string& text, const TextStyle& style) 
   SDL_Surface* s = renderSurface(text, st);
   if (!s) return {};
   TextImage img{SDL_CreateTextureFromSurface(sdl_, s), s->w, s->h};
+  ++changes_;
   SDL_FreeSurface(s);
   if (!img.texture) return {};
   SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
@@ -125,6 +126,7 @@ void TextRenderer::endFrame() {
     std::erase_if(it->second, [&](const Variant& v) {
       if (frame_ - v.lastUsed <= kKeepFrames) return false;
       SDL_DestroyTexture(v.image.texture);
+      ++changes_;
       return true;
     });
     it = it->second.empty() ? cache_.erase(it) : std::next(it);

@@ -57,6 +57,8 @@ class TextRenderer {
   void endFrame();
   size_t textureCount() const;
   int64_t renders() const { return renders_; }
+  // Counts every texture made or freed (see TextureCache::changes).
+  uint64_t changes() const { return changes_; }
 
  private:
   struct Variant {
@@ -77,6 +79,7 @@ class TextRenderer {
   std::unordered_map<std::string, std::vector<Variant>> cache_;
   int64_t frame_ = 0;
   int64_t renders_ = 0;
+  uint64_t changes_ = 0;
 };
 
 }  // namespace engine

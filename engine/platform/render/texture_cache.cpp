@@ -19,6 +19,7 @@ void TextureCache::release(SDL_Texture*& t) {
   if (!t) return;
   bytes_ -= std::min(bytes_, bytesOf(t));
   SDL_DestroyTexture(t);
+  ++changes_;
   t = nullptr;
 }
 
@@ -83,6 +84,7 @@ SDL_Texture* TextureCache::make(Source& s, const std::string& key, int w, int h,
     surface = w2;
   }
   SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(sdl_, surface) : nullptr;
+  ++changes_;
   if (surface) SDL_FreeSurface(surface);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

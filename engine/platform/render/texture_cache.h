@@ -59,6 +59,9 @@ class TextureCache {
   // Number of textures held, and rasterisations done so far (for checks).
   size_t textureCount() const;
   int64_t rasterisations() const { return rasterisations_; }
+  // Counts every texture made or freed: a drawing that names the same
+  // textures with the same count names the same pictures.
+  uint64_t changes() const { return changes_; }
 
  private:
   struct Entry {
@@ -88,6 +91,7 @@ class TextureCache {
   SourceMap shapes_;
   int64_t frame_ = 0;
   int64_t rasterisations_ = 0;
+  uint64_t changes_ = 0;
   size_t bytes_ = 0;
   size_t budgetBytes_ = kDefaultBudgetBytes;
 };

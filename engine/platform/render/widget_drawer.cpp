@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/sprite_drawer.h"
 #include "platform/render/text_box.h"
 #include "platform/render/text_renderer.h"
@@ -28,12 +29,12 @@ SDL_Rect whole(const SDL_FRect& r) {
 
 // Clips drawing to a box while in scope.
 struct ClipScope {
-  SDL_Renderer* sdl;
-  ClipScope(SDL_Renderer* s, const SDL_FRect& box) : sdl(s) {
+  DrawList& list;
+  ClipScope(DrawList& l, const SDL_FRect& box) : list(l) {
     SDL_Rect r = whole(box);
-    SDL_RenderSetClipRect(sdl, &r);
+    list.clip(&r);
   }
-  ~ClipScope() { SDL_RenderSetClipRect(sdl, nullptr); }
+  ~ClipScope() { list.clip(nullptr); }
 };
 }  // namespace
 
@@ -60,8 +61,8 @@ static TextStyle widgetStyle(const TextLabel* style, float scale, float boxHeigh
 void WidgetDrawer::caption(const std::string& text, const SDL_FRect& box, const TextLabel* style, float scale) {
   float pad = std::round(box.h * 0.25f);
   SDL_FRect inner{box.x + pad, box.y, box.w - 2 * pad, box.h};
-  ClipScope clip(sdl_, inner);
-  drawTextInBox(sdl_, text_, text, widgetStyle(style, scale, box.h, palette_.text), inner,
+  ClipScope clip(list_, inner);
+  drawTextInBox(list_, text_, text, widgetStyle(style, scale, box.h, palette_.text), inner,
                 style ? style->color.a : 1.0f, false);
 }
 
@@ -106,9 +107,9 @@ void WidgetDrawer::inputField(const InputField& f, const SDL_FRect& box, const T
   float textW = static_cast<float>(text_.measure(f.text(), st.pixelSize, st.bold));
   // Long text scrolls left so its end and the caret stay in view.
   float shift = f.focused() ? std::max(0.0f, textW - inner.w + 4) : 0.0f;
-  ClipScope clip(sdl_, inner);
+  ClipScope clip(list_, inner);
   SDL_FRect moved{inner.x - shift, inner.y, std::max(inner.w, textW + 4), inner.h};
-  drawTextInBox(sdl_, text_, f.text(), st, moved, style ? style->color.a : 1.0f, false);
+  drawTextInBox(list_, text_, f.text(), st, moved, style ? style->color.a : 1.0f, false);
   if (!f.focused() || !caretVisible(time)) return;
   int rim = st.outline ? TextRenderer::outlinePixels(st.pixelSize) : 0;
   float cw = std::max(2.0f, std::round(st.pixelSize / 12.0f)), ch = st.pixelSize * 1.1f;

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class DrawList;
 class Dropdown;
 class InputField;
 class SpriteDrawer;
@@ -31,7 +32,7 @@ class WidgetDrawer {
  public:
   static constexpr double kCaretBlinkSeconds = 0.5;  // on, then off, this long
 
-  WidgetDrawer(SDL_Renderer* sdl, SpriteDrawer& shapes, TextRenderer& text) : sdl_(sdl), shapes_(shapes), text_(text) {}
+  WidgetDrawer(DrawList& list, SpriteDrawer& shapes, TextRenderer& text) : list_(list), shapes_(shapes), text_(text) {}
 
   // Boxes are in pixels. `style` is the object's own TextLabel, if any, for
   // the font size and colour of the widget's text; `scale` is pixels per
@@ -49,7 +50,7 @@ class WidgetDrawer {
   void panel(const SDL_FRect& box, SDL_Color fill);
   void caption(const std::string& text, const SDL_FRect& box, const TextLabel* style, float scale);
 
-  SDL_Renderer* sdl_;
+  DrawList& list_;
   SpriteDrawer& shapes_;
   TextRenderer& text_;
   WidgetPalette palette_;

@@ -1,0 +1,78 @@
+#include "platform/render/draw_list.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+SDL_FRect toF(const SDL_Rect& r) {
+  return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
+SDL_Rect toI(const SDL_FRect& r) {
+  return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
+bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+}  // namespace
+
+bool DrawList::Command::operator==(const Command& o) const {
+  return kind == o.kind && texture == o.texture && rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w &&
+         rect.h == o.rect.h && angle == o.angle && flip == o.flip && same(colour, o.colour) && blend == o.blend;
+}
+
+void DrawList::clearTo(SDL_Color colour) { commands_.push_back({.kind = Command::Clear, .colour = colour}); }
+
+void DrawList::fill(const SDL_Rect& rect, SDL_Color colour) {
+  commands_.push_back({.kind = Command::Fill, .rect = toF(rect), .colour = colour});
+}
+
+void DrawList::copy(SDL_Texture* texture, const SDL_FRect& rect, float angle, SDL_RendererFlip flip, SDL_Color mod,
+                    SDL_BlendMode blend) {
+  commands_.push_back(
+      {.kind = Command::Copy, .texture = texture, .rect = rect, .angle = angle, .flip = flip, .colour = mod, .blend = blend});
+}
+
+void DrawList::clip(const SDL_Rect* rect) {
+  commands_.push_back(rect ? Command{.kind = Command::Clip, .rect = toF(*rect)} : Command{.kind = Command::Unclip});
+}
+
+void DrawList::submit(SDL_Renderer* sdl) const {
+  SDL_RenderSetClipRect(sdl, nullptr);
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+  for (const Command& c : commands_) {
+    switch (c.kind) {
+      case Command::Clear:
+        SDL_SetRenderDrawColor(sdl, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+        SDL_RenderClear(sdl);
+        break;
+      case Command::Fill: {
+        SDL_SetRenderDrawColor(sdl, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+        const SDL_Rect r = toI(c.rect);
+        SDL_RenderFillRect(sdl, &r);
+        break;
+      }
+      case Command::Copy:
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+        SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
+        SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+        // Plain copies skip the rotate-and-flip path, which is costly in software.
+        if (c.flip == SDL_FLIP_NONE && std::abs(c.angle) < 0.01f)
+          SDL_RenderCopyF(sdl, c.texture, nullptr, &c.rect);
+        else
+          SDL_RenderCopyExF(sdl, c.texture, nullptr, &c.rect, c.angle, nullptr, c.flip);
+        break;
+      case Command::Clip: {
+        const SDL_Rect r = toI(c.rect);
+        SDL_RenderSetClipRect(sdl, &r);
+        break;
+      }
+      case Command::Unclip: SDL_RenderSetClipRect(sdl, nullptr); break;
+    }
+  }
+  SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+}  // namespace engine
