@@ -134,3 +134,19 @@ TEST(EndToEndMenu, TheNextBattlesHeroWearsTheHatChosenInTheWardrobe) {
   }
   EXPECT_EQ(worn, std::vector<std::string>{"hat7"});
 }
+
+// The hat offer's button shows a rewarded video; watched to its end, its
+// reward puts the offer away, which unlocks the hats for good.
+TEST(EndToEndMenu, AWatchedVideoUnlocksTheHatsForGood) {
+  ScriptRun run("menu-hat-offer");
+  run.start("wait 1.5\ntap wardrobebtn\ntap adhatbtn\nwait 7\ndump after.json\n", "7", "--scene Scene1");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.save("dop.txt"), "1");
+  const nlohmann::json after = nlohmann::json::parse(run.read("after.json"));
+  EXPECT_FALSE(shown(after, "adhat"));
+  EXPECT_TRUE(shown(after, "hatbtn11"));
+
+  run.start("wait 0.2\ntap wardrobebtn\ndump next.json\n", "8", "--scene Scene1");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_FALSE(shown(nlohmann::json::parse(run.read("next.json")), "adhat"));
+}

@@ -5,11 +5,9 @@
 #include "platform/ui/widgets.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/prefabs/ui_kit.h"
-#include "state/settings.h"
 #include "ui/browser.h"
 #include "ui/btnactive.h"
 #include "ui/facebook.h"
-#include "ui/openurl.h"
 
 namespace zubly::menu_ui {
 
@@ -41,8 +39,8 @@ engine::Object& round(engine::Game& game, const char* name, const char* icon, co
 // A full-height column at the right edge, so that its buttons keep their
 // places from the edge at every width.
 void rightColumn(engine::Game& game, const MenuTargets& t, MenuButtons& b) {
-  engine::Object& column = ui::element(game, "rightcolumn",
-                                       Place{{-(kEdge + kColumnWidth / 2), 0}, {kColumnWidth, kHeight}, Anchor::Right, L});
+  engine::Object& column = ui::element(
+      game, "rightcolumn", Place{{-(kEdge + kColumnWidth / 2), 0}, {kColumnWidth, kHeight}, Anchor::Right, L});
   const float bottom = -kHeight / 2 + kEdge + kRound / 2;
   b.play = opener(game,
                   ui::button(game, "play", "art/menu/button_play.svg", Place{{0, 0}, {kPlay, kPlay}, Anchor::Center, L},
@@ -86,8 +84,8 @@ void corners(engine::Game& game, const MenuTargets& t, MenuButtons& b) {
   const float bottom = kEdge + kCorner / 2;
   engine::Object& social = round(game, "Facebook", "art/ui/icon_social.svg",
                                  Place{{kEdge + kCorner / 2, bottom}, {kCorner, kCorner}, Anchor::BottomLeft, L});
-  social.add<Facebook>();
-  social.add<openurl>().url = settings::kSocialPage;
+  Facebook& page = social.add<Facebook>();
+  social.get<engine::Button>()->onRelease = [&page] { page.Facebookopen(); };
   b.Facebook = social.ref();
   engine::Object& video = ui::iconButton(
       game, "WatchAd", "art/ui/button_round.svg", "art/ui/icon_video.svg",
