@@ -9,7 +9,9 @@
 #include "app/controls.h"
 #include "platform/frontend/sdl_frontend.h"
 #include "platform/game.h"
+#include "platform/scene_hold.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/resume_screen.h"
 #include "platform/ui/widgets.h"
 
 namespace {
@@ -139,4 +141,56 @@ TEST(Frontend, HeadlessFrontEndIsUnpacedAndTakesScreenshots) {
   engine::Game game;
   EXPECT_TRUE(frontend->pollEvents(game));
   EXPECT_FALSE(frontend->screenshot(game, "/nonexistent-folder/shot.png"));
+}
+
+// Back from the background, the game shows its resume screens and holds the
+// scene behind them until the next press, which goes nowhere else: a key
+// (bound or not), a touch or a click.
+TEST(Frontend, BackInFrontTheGameWaitsBehindItsResumeScreenForAPress) {
+  auto frontend = openWindow();
+  ASSERT_NE(frontend, nullptr);
+  engine::Game game;
+  game.log().setEcho(false);
+  engine::Object& screen = game.create("paused");
+  screen.add<engine::UiRect>(engine::Vec2{2000, 1000});
+  screen.add<engine::SceneHold>();
+  screen.add<engine::ResumeScreen>();
+  game.putInOverlay(screen);
+  screen.setActive(false);
+  engine::Object& o = game.create("btnright");
+  o.add<engine::UiRect>(engine::Vec2{100, 100}, engine::Anchor::BottomRight).layer = 1;
+  o.setPosition({-100, 100, 0});
+  PressProbe& right = o.add<PressProbe>();
+  game.frames(3);
+
+  for (int how = 0; how < 3; ++how) {
+    SCOPED_TRACE(how);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    ASSERT_TRUE(frontend->pollEvents(game));
+    EXPECT_TRUE(game.paused());
+    EXPECT_FALSE(screen.shown());
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(frontend->pollEvents(game));
+    EXPECT_FALSE(game.paused());
+    EXPECT_TRUE(screen.shown());
+    const double t = game.time();
+    game.frames(30);
+    EXPECT_EQ(game.time(), t) << "the scene's clock stands still";
+    if (how == 0) pushKey(SDL_KEYDOWN, SDLK_F1);  // a key bound to nothing
+    if (how == 1) pushKey(SDL_KEYDOWN, SDLK_d);   // the right button's own key
+    if (how == 2)
+      push(SDL_MOUSEBUTTONDOWN, [](SDL_Event& e) {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 1280 - 100;
+        e.button.y = 720 - 100;
+      });
+    ASSERT_TRUE(frontend->pollEvents(game));
+    EXPECT_FALSE(screen.shown());
+    EXPECT_EQ(right.downs, 0) << "the press only took the screen away";
+    game.frame();
+    EXPECT_GT(game.time(), t);
+    pushKey(SDL_KEYUP, SDLK_d);
+    push(SDL_MOUSEBUTTONUP, [](SDL_Event& e) { e.button.button = SDL_BUTTON_LEFT; });
+    ASSERT_TRUE(frontend->pollEvents(game));
+  }
 }

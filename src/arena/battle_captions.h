@@ -1,6 +1,9 @@
 #pragma once
 // The battle's captions in both languages.
 #include <array>
+#include <string>
+
+#include "state/save_files.h"
 
 namespace zubly::captions {
 
@@ -21,5 +24,15 @@ inline constexpr const char* kDoubleCoinsEn = "double coins";
 inline constexpr const char* kDoubleCoinsRu = "удвоить монеты";
 inline constexpr const char* kReadyEn = "Ready?";
 inline constexpr const char* kReadyRu = "Готов?";
+inline constexpr const char* kPausedEn = "paused";
+inline constexpr const char* kPausedRu = "пауза";
+inline constexpr const char* kPlayOnEn = "touch the screen or press a key to play on";
+inline constexpr const char* kPlayOnRu = "коснись экрана или нажми клавишу, чтобы продолжить";
+
+// The Russian text for the code "ru", the English one for any other (the
+// scene's own texts are the English ones).
+inline const char* inLanguage(const std::string& code, const char* en, const char* ru) {
+  return code == words::kRussian ? ru : en;
+}
 
 }  // namespace zubly::captions

@@ -13,6 +13,7 @@
 #include "scenes/prefabs/bot_prefab.h"
 #include "scenes/prefabs/camera_prefab.h"
 #include "scenes/prefabs/health_display.h"
+#include "scenes/prefabs/pause_screen.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/vocabulary.h"
 
@@ -123,6 +124,7 @@ void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::s
   c.lvl = lvl == map.properties.end() ? 0 : static_cast<int>(lvl->second.asNumber());
   c.camera = buildBattleCamera(game, c.art.background.c_str()).object->ref();
   buildReadyBoard(game);
+  buildPausedScreen(game);
   buildObjects(c);
   if (engine::Object* health = c.hud.health.get()) showHeroHealth(*health, c.hero);
   BuiltBots bots = buildBots(c);

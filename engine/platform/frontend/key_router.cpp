@@ -5,6 +5,7 @@
 #include "platform/frontend/text_focus.h"
 #include "platform/game.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/resume_screen.h"
 #include "platform/ui/widgets.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ void KeyRouter::releaseBinding(Game& game, int pointerId) {
 }
 
 void KeyRouter::keyDown(Game& game, SDL_Keycode key, bool repeat) {
+  if (!repeat && takeResumePress(game)) return;  // any key, bound or not
   InputField* field = focusedInput(game);
   if (field) {
     if (key == SDLK_BACKSPACE) field->backspace();
@@ -62,6 +64,7 @@ static int padPointer(int slot, SDL_GameControllerButton button) {
 }
 
 void KeyRouter::padDown(Game& game, int slot, SDL_GameControllerButton button) {
+  if (takeResumePress(game)) return;
   for (const PadBinding& b : controls_.pad)
     if (b.button == button) {
       pressBinding(game, padPointer(slot, button), b.target);

@@ -4,6 +4,7 @@
 #include "platform/frontend/text_focus.h"
 #include "platform/game.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/resume_screen.h"
 #include "platform/ui/widgets.h"
 
 namespace engine {
@@ -54,6 +55,7 @@ bool PointerRouter::tapOpenList(const Game& game, const Canvas& canvas, Vec2 poi
 }
 
 Object* PointerRouter::down(Game& game, const Canvas& canvas, int pointerId, Vec2 point) {
+  if (takeResumePress(game)) return nullptr;
   if (tapOpenList(game, canvas, point)) {
     unfocusInputsExcept(game, nullptr);
     return nullptr;
@@ -68,6 +70,7 @@ Object* PointerRouter::down(Game& game, const Canvas& canvas, int pointerId, Vec
 }
 
 void PointerRouter::press(Game& game, int pointerId, Object& target) {
+  if (takeResumePress(game)) return;
   unfocusInputsExcept(game, &target);
   if (auto* dropdown = target.get<Dropdown>()) dropdown->open = !dropdown->open;
   game.pointerDown(pointerId, target);

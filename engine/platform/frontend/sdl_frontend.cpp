@@ -3,6 +3,7 @@
 #include "platform/frontend/text_focus.h"
 #include "platform/game.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/resume_screen.h"
 
 namespace engine {
 
@@ -122,7 +123,10 @@ void SdlFrontend::setBackground(Game& game, bool background) {
     return;
   }
   game.setPaused(background);  // pausing also lets go of every held pointer
-  if (background) input_.reset();
+  if (background)
+    input_.reset();
+  else
+    showResumeScreens(game);  // play waits behind them for a press
 }
 
 void SdlFrontend::toggleFullscreen() {

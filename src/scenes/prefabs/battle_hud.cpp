@@ -8,6 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"
 #include "platform/render/sprite.h"
+#include "platform/scene_hold.h"
 #include "platform/ui/widgets.h"
 #include "scenes/prefabs/health_display.h"
 #include "scenes/prefabs/ui_kit.h"
@@ -87,10 +88,13 @@ engine::Object& resultPanel(engine::Game& game, const char* name, const char* ca
 // The abort button and its question; the panel is named after the field of
 // the buttons that show and hide it. The button glides into its corner from
 // above the screen as the battle starts; released, it shows the question
-// over a veil that dims the battle, and "no" takes both away again.
+// over a veil that dims the battle and holds it still (no fighter moves, no
+// timer runs, the controls take nothing), and "no" takes both away again.
 void abortQuestion(engine::Game& game, BattleHud& hud) {
   engine::Object& veil = ui::image(game, "veil", "art/ui/veil.svg",
                                    Place{{0, 0}, kVeilSize, Anchor::Center, kPanelLayer + 1});
+  veil.add<engine::SceneHold>();  // the battle stands still while the question is open
+  game.putInOverlay(veil);
   veil.setActive(false);
   engine::Object& panel = ui::image(game, "visible", "art/ui/panel.svg",
                                     Place{{0, 0}, {600, 400}, Anchor::Center, kPanelLayer + 1});
@@ -104,6 +108,7 @@ void abortQuestion(engine::Game& game, BattleHud& hud) {
   no.add<cancelbtn>().visible = panel.ref();
   no.add<cancelbtn>().visible = veil.ref();
   no.add<engine::BackButton>();
+  game.putInOverlay(panel);
   panel.setActive(false);
 
   engine::Object& corner = ui::element(game, "abortplace", Place{kAbortAt, {1, 1}, Anchor::TopRight});

@@ -22,10 +22,6 @@ namespace {
 // Under the battle's controls, so the board never takes a press meant for them.
 constexpr int kBoardLayer = 4;
 
-const char* readyCaption(const engine::Game& game) {
-  return storedLanguage(game) == words::kRussian ? captions::kReadyRu : captions::kReadyEn;
-}
-
 // The flag's object stands at the runner's height, so the run stays level;
 // its picture and pole rise from the ground beside it.
 engine::Object& finishFlag(engine::Game& game, engine::Vec2 ground, float runnerHalfHeight, int layer) {
@@ -51,9 +47,9 @@ engine::Object& buildReadyBoard(engine::Game& game) {
   engine::Object& target = ui::element(game, "readyboardgone", {tuning::kReadyBoardGone, {1, 1}, Anchor::Center});
   engine::Object& board = ui::image(game, "readyboard", "art/arena/ready_table.svg",
                                     {tuning::kReadyBoardAt, tuning::kReadyBoardSize, Anchor::Center, kBoardLayer});
-  engine::Object& caption = ui::label(game, "readytext", readyCaption(game), tuning::kReadyFontSize,
-                                      {tuning::kReadyFaceAt, tuning::kReadyFaceSize, Anchor::Center, kBoardLayer},
-                                      &board);
+  engine::Object& caption = ui::label(
+      game, "readytext", captions::inLanguage(storedLanguage(game), captions::kReadyEn, captions::kReadyRu),
+      tuning::kReadyFontSize, {tuning::kReadyFaceAt, tuning::kReadyFaceSize, Anchor::Center, kBoardLayer}, &board);
   auto& text = *caption.get<engine::TextLabel>();
   text.color = tuning::kReadyInk;
   text.outline = false;
