@@ -31,11 +31,10 @@ constexpr float kControlY = 110;
 constexpr int kHudLayer = 5;
 constexpr int kPanelLayer = 20;
 // The abort button rests in the top-right corner and glides there from
-// above the screen. The veil covers the widest screen (21 : 9) and more.
+// above the screen.
 constexpr float kAbortSize = 80;
 constexpr engine::Vec2 kAbortAt{-60, -60};
 constexpr engine::Vec2 kAbortFrom{-60, 80};
-constexpr engine::Vec2 kVeilSize{2400, 1000};
 
 engine::Object& control(engine::Game& game, const char* name, const char* art, Anchor anchor, float x) {
   engine::Object& b = ui::button(game, name, art, Place{{x, kControlY}, {kControl, kControl}, anchor, kHudLayer});
@@ -92,7 +91,7 @@ engine::Object& resultPanel(engine::Game& game, const char* name, const char* ca
 // timer runs, the controls take nothing), and "no" takes both away again.
 void abortQuestion(engine::Game& game, BattleHud& hud) {
   engine::Object& veil = ui::image(game, "veil", "art/ui/veil.svg",
-                                   Place{{0, 0}, kVeilSize, Anchor::Center, kPanelLayer + 1});
+                                   Place{{0, 0}, ui::kCoverAll, Anchor::Center, kPanelLayer + 1});
   veil.add<engine::SceneHold>();  // the battle stands still while the question is open
   game.putInOverlay(veil);
   veil.setActive(false);

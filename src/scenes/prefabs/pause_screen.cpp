@@ -15,8 +15,7 @@ namespace {
 using engine::Anchor;
 using ui::Place;
 
-constexpr int kLayer = 40;                     // over everything else on the screen
-constexpr engine::Vec2 kVeilSize{2400, 1000};  // covers the widest screen (21 : 9) and more
+constexpr int kLayer = 40;  // over everything else on the screen
 constexpr engine::Vec2 kIconAt{0, 90};
 constexpr float kIconSize = 150;
 constexpr engine::Vec2 kWordAt{0, -40};
@@ -29,7 +28,7 @@ constexpr float kHintSize = 30;
 engine::Object& buildPausedScreen(engine::Game& game) {
   const std::string language = storedLanguage(game);
   engine::Object& screen = ui::image(game, "paused", "art/ui/veil_dark.svg",
-                                     Place{{0, 0}, kVeilSize, Anchor::Center, kLayer});
+                                     Place{{0, 0}, ui::kCoverAll, Anchor::Center, kLayer});
   ui::image(game, "pausedicon", "art/ui/icon_play.svg", Place{kIconAt, {kIconSize, kIconSize}, Anchor::Center, kLayer},
             &screen);
   ui::label(game, "pausedtext", captions::inLanguage(language, captions::kPausedEn, captions::kPausedRu), kWordSize,

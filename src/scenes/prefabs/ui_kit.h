@@ -13,6 +13,10 @@ class Object;
 
 namespace zubly::ui {
 
+// A size that covers the whole canvas on any screen (21 : 9 at the widest,
+// 1680 × 720 units) and more: for veils laid over everything.
+inline constexpr engine::Vec2 kCoverAll{2400, 1000};
+
 struct Place {
   engine::Vec2 at;  // from the anchor (roots) or the parent's centre
   engine::Vec2 size;
