@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test; builds the
 # engine on its own (its build sees no game code); then builds and runs the
-# tests again with AddressSanitizer and UndefinedBehaviorSanitizer.
-# ZUBLY_SKIP_SANITIZERS=1 skips the second pass (quicker local runs);
+# tests again with AddressSanitizer and UndefinedBehaviorSanitizer
+# (float-cast-overflow included) and runs the two fuzz targets for about a
+# minute each (scripts/fuzz.sh). ZUBLY_SKIP_SANITIZERS=1 skips both
+# (quicker local runs); ZUBLY_FUZZ_SECONDS sets the fuzzing time;
 # ZUBLY_JOBS=N sets the number of parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,4 +30,5 @@ if [ "${ZUBLY_SKIP_SANITIZERS:-0}" != "1" ]; then
   scripts/setup.sh build-asan -DZUBLY_WERROR=ON -DZUBLY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
   cmake --build build-asan -j"$jobs"
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
+  ZUBLY_JOBS="$jobs" scripts/fuzz.sh
 fi

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 #include <set>
 
@@ -17,6 +18,7 @@
 #include "platform/services/desktop_services.h"
 #include "platform/tiled/tiled_map.h"
 #include "scenes/map_art.h"
+#include "scenes/map_limits.h"
 #include "scenes/map_objects.h"
 #include "scenes/map_scene.h"
 #include "scenes/scene_list.h"
@@ -39,6 +41,18 @@ struct MapFixture : ::testing::Test {
     game = std::make_unique<engine::Game>(s, 9);
     game->log().setEcho(false);
     zubly::registerScenes(*game);
+  }
+  // Builds a map from `json` as scene `name`.
+  void build(const std::string& name, const std::string& json) {
+    fs::path file = dir / (name + ".tmj");
+    std::ofstream(file) << json;
+    game->scenes().add(name, [file, name](engine::Game& g) { zubly::buildMapSceneFrom(g, file.string(), name); });
+    game->loadSceneNow(name);
+  }
+  bool logged(const std::string& part) {
+    for (const std::string& line : game->log().lines())
+      if (line.find(part) != std::string::npos) return true;
+    return false;
   }
   int named(const std::string& name) {
     int n = 0;
@@ -253,4 +267,94 @@ TEST_F(MapFixture, UnknownClassesAreReportedWithMapNameAndIdAndSkipped) {
   game->loadSceneNow("odd");
   EXPECT_TRUE(game->log().contains("map odd: object 7 has unknown class \"teleporter\"; skipped"));
   EXPECT_EQ(named("platform"), 1);
+}
+
+namespace {
+
+// A map with the given map properties and objects (JSON text of each).
+std::string mapOf(const std::string& properties, const std::string& objects, int nextId = 100000) {
+  return R"({"type": "map", "nextobjectid": )" + std::to_string(nextId) + R"(, "properties": [)" + properties +
+         R"(], "layers": [{"type": "objectgroup", "objects": [)" + objects + "]}]}";
+}
+
+std::string platform(int id, double x, double y, double w, double h) {
+  std::ostringstream o;
+  o.precision(17);
+  o << R"({"id": )" << id << R"(, "type": "platform", "x": )" << x << R"(, "y": )" << y << R"(, "width": )" << w
+    << R"(, "height": )" << h << "}";
+  return o.str();
+}
+
+}  // namespace
+
+// Maps that would abort the game (non-finite positions reaching Box2D),
+// exhaust its memory (a piece per tile of a huge or hair-thin platform),
+// stall it (more objects than a frame can step) or read outside the game's
+// art are refused whole: the log names map, object and field, and the game
+// goes back to the menu with nothing of the map left.
+TEST_F(MapFixture, MapsBeyondTheLimitsAreRefusedAndTheGameGoesBackToTheMenu) {
+  const std::string ppu = R"({"name": "pixelsperunit", "type": "float", "value": 32})";
+  std::string crowd;
+  for (size_t i = 1; i <= zubly::map_limits::kMaxObjects + 1; ++i)
+    crowd += (i > 1 ? "," : "") + platform(static_cast<int>(i), 0, static_cast<double>(i) * 64, 64, 16);
+  std::string crates;
+  for (int i = 1; i <= 33; ++i)
+    crates += (i > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(i) +
+              R"(, "type": "box", "x": 64, "y": 64, "width": 32, "height": 32})";
+  struct Case {
+    const char* what;
+    std::string json;
+    std::string expect;
+  };
+  const Case cases[] = {
+      {"x at 1e308", mapOf(ppu, platform(1, 1e308, 0, 64, 16)), "map bad: object 1: \"x\" is out of range"},
+      {"scale of 1e-300",
+       mapOf(R"({"name": "pixelsperunit", "type": "float", "value": 1e-300})", platform(1, 0, 0, 64, 16)),
+       "map bad: \"pixelsperunit\" must be from"},
+      {"origin at 1e300", mapOf(R"({"name": "originx", "type": "float", "value": 1e300})", platform(1, 0, 0, 64, 16)),
+       "map bad: \"originx\" lies outside the world"},
+      {"width of 1e300", mapOf(ppu, platform(1, 0, 0, 1e300, 16)), "map bad: object 1: \"width\" is out of range"},
+      {"width of 2^53 pixels", mapOf(ppu, platform(1, 0, 0, 9007199254740992.0, 16)),
+       "map bad: object 1: \"width\" lies outside the world"},
+      {"a hair-thin platform", mapOf(ppu, platform(1, 0, 0, 640, 1e-6)),
+       "map bad: object 1: a platform must be at least 0.05 units wide and high"},
+      {"lvl of 1e300", mapOf(R"({"name": "lvl", "type": "float", "value": 1e300})", ""),
+       "map bad: property \"lvl\" must be a number from"},
+      {"too many objects", mapOf(ppu, crowd),
+       "map bad: holds " + std::to_string(zubly::map_limits::kMaxObjects + 1) + " objects; at most " +
+           std::to_string(zubly::map_limits::kMaxObjects) + " are allowed"},
+      {"too many crates", mapOf(ppu, crates), "map bad: holds 33 objects of class \"box\"; at most 32 are allowed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game->log().clear();
+    build("bad", c.json);
+    EXPECT_TRUE(logged(c.expect)) << (game->log().lines().empty() ? "nothing logged" : game->log().lines().front());
+    game->frame();
+    EXPECT_EQ(game->sceneName(), zubly::scenes::kMenu);
+    EXPECT_EQ(named("platform") + named("box"), 0) << "nothing of the map is left";
+  }
+}
+
+// A platform is drawn with a bounded number of pieces however long or thin
+// it is; one at the limit of the object count still builds and runs.
+TEST_F(MapFixture, LongPlatformsAndAFullMapBuildWithBoundedPieces) {
+  const std::string ppu = R"({"name": "pixelsperunit", "type": "float", "value": 32},
+                             {"name": "originx", "type": "float", "value": -9000})";
+  build("long", mapOf(ppu, platform(1, 0, 64, 18000 * 32, 3.2) + "," +
+                               R"({"id": 2, "type": "water", "x": 0, "y": 640, "width": 576000, "height": 2})"));
+  ASSERT_EQ(game->sceneName(), "long") << game->log().lines().front();
+  EXPECT_EQ(named("platform"), 1);
+  EXPECT_LE(named("platformart"), 34) << "two ends and at most 32 middle pieces";
+  EXPECT_LE(named("waterart"), 32);
+  game->frames(10);
+
+  std::string full;
+  for (size_t i = 1; i <= zubly::map_limits::kMaxObjects; ++i)
+    full += (i > 1 ? "," : "") +
+            platform(static_cast<int>(i), static_cast<double>(i % 20) * 200, static_cast<double>(i / 20) * 64, 96, 12);
+  build("full", mapOf(ppu, full));
+  ASSERT_EQ(game->sceneName(), "full");
+  EXPECT_EQ(named("platform"), static_cast<int>(zubly::map_limits::kMaxObjects));
+  game->frames(10);
 }

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/tiled/tiled_map.h"
 
@@ -104,4 +108,97 @@ TEST(TiledMap, BadInputsFailWithTheMapNameAndNeverCrash) {
 
 TEST(TiledMap, MissingFileIsAnError) {
   EXPECT_THROW(engine::loadTiledMap("/nonexistent/map.tmj", "nowhere"), TiledError);
+}
+
+// Numbers that do not fit the float or int they become, or that put an
+// object outside the world, are refused naming the map, the object and the
+// field; Box2D would otherwise get non-finite positions and abort.
+TEST(TiledMap, OutOfRangeNumbersAreRefusedNamingTheField) {
+  struct Case {
+    const char* what;
+    std::string objects;
+    std::string mapExtra;
+    const char* expect;
+  };
+  auto prop = [](const char* name, const char* value) {
+    return std::string(R"("properties": [{"name": ")") + name + R"(", "type": "float", "value": )" + value + "}], ";
+  };
+  const std::vector<Case> cases = {
+      {"x beyond a float", R"({"id": 4, "x": 1e308})", "", "object 4: \"x\" is out of range"},
+      {"y beyond a float", R"({"id": 4, "y": -1e39})", "", "object 4: \"y\" is out of range"},
+      {"width beyond a float", R"({"id": 4, "width": 1e300})", "", "object 4: \"width\" is out of range"},
+      {"rotation beyond a float", R"({"id": 4, "rotation": 1e300})", "", "object 4: \"rotation\" is out of range"},
+      {"x outside the world", R"({"id": 4, "x": 320001})", "", "object 4: \"x\" lies outside the world"},
+      {"y outside the world", R"({"id": 4, "y": -320001})", "", "object 4: \"y\" lies outside the world"},
+      {"width reaching outside", R"({"id": 4, "x": 0, "width": 1e30})", "", "object 4: \"width\" lies outside the world"},
+      {"height reaching outside", R"({"id": 4, "height": 9.007e15})", "", "object 4: \"height\" lies outside the world"},
+      {"polygon point beyond a float", R"({"id": 4, "polygon": [{"x":0,"y":0},{"x":1e39,"y":0},{"x":0,"y":1}]})", "",
+       "object 4: \"polygon\" is out of range"},
+      {"polygon point outside", R"({"id": 4, "polygon": [{"x":0,"y":0},{"x":1e7,"y":0},{"x":0,"y":1}]})", "",
+       "object 4: \"polygon\" lies outside the world"},
+      {"id beyond an int", R"({"id": 1000000000000})", "", "\"id\" does not fit"},
+      {"tiny scale", "", prop("pixelsperunit", "1e-300"), "\"pixelsperunit\" must be from 0.01 to 100000"},
+      {"huge scale", "", prop("pixelsperunit", "1e300"), "\"pixelsperunit\" must be from"},
+      {"origin x far out", "", prop("originx", "1e300"), "\"originx\" lies outside the world"},
+      {"origin y far out", "", prop("originy", "-10001"), "\"originy\" lies outside the world"},
+      {"map width beyond an int", "", R"("width": 1e300, )", "\"width\" does not fit"},
+      {"map height beyond an int", "", R"("height": -3e9, )", "\"height\" does not fit"},
+      {"tile width beyond an int", "", R"("tilewidth": 1e10, )", "\"tilewidth\" does not fit"},
+      {"tile height beyond an int", "", R"("tileheight": 2147483648, )", "\"tileheight\" does not fit"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string json = R"({"type": "map", "nextobjectid": 50, )" + c.mapExtra +
+                       R"("layers": [{"name": "l", "type": "objectgroup", "objects": [)" + c.objects + "]}]}";
+    try {
+      parseTiledMap(json, "far");
+      ADD_FAILURE() << "parsed";
+    } catch (const TiledError& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string("map far: ") + c.expect), std::string::npos) << e.what();
+    }
+  }
+  // nextobjectid beyond an int is refused too (it would be undefined to convert).
+  EXPECT_THROW(parseTiledMap(R"({"type": "map", "nextobjectid": 1e19, "layers": []})", "far"), TiledError);
+  // The edge of the world is still inside it.
+  auto edge = parseTiledMap(R"({"type": "map", "nextobjectid": 9, "properties": [
+      {"name": "pixelsperunit", "type": "float", "value": 1}, {"name": "originx", "type": "float", "value": -10000}],
+      "layers": [{"type": "objectgroup", "objects": [{"id": 1, "x": 0, "width": 20000}]}]})",
+                            "edge");
+  EXPECT_FLOAT_EQ(edge.centreOf(edge.layers[0].objects[0]).x, 0.0f);
+}
+
+TEST(TiledMap, WholePropertiesMustFitTheirRange) {
+  auto withLvl = [](const char* value) {
+    return parseTiledMap(std::string(R"({"type": "map", "properties": [{"name": "lvl", "type": "int", "value": )") +
+                             value + "}], \"layers\": []}",
+                         "lv");
+  };
+  EXPECT_EQ(withLvl("3").wholeProperty("lvl", 0, -100, 100), 3);
+  EXPECT_EQ(withLvl("3").wholeProperty("other", 7, -100, 100), 7);
+  EXPECT_EQ(withLvl("-100").wholeProperty("lvl", 0, -100, 100), -100);
+  for (const char* bad : {"1e300", "-1e300", "101", "2147483648"}) {
+    SCOPED_TRACE(bad);
+    try {
+      withLvl(bad).wholeProperty("lvl", 0, -100, 100);
+      ADD_FAILURE() << "accepted";
+    } catch (const TiledError& e) {
+      EXPECT_EQ(std::string(e.what()), "map lv: property \"lvl\" must be a number from -100 to 100");
+    }
+  }
+}
+
+TEST(TiledMap, AFileTooLargeForAMapIsNotRead) {
+  const std::string path = (std::filesystem::temp_directory_path() / ("zubly-big-map-" + std::to_string(::getpid()))).string();
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << R"({"type": "map", "layers": [], "junk": ")" << std::string(engine::tiled_limits::kFileBytes, 'x') << "\"}";
+  }
+  try {
+    engine::loadTiledMap(path, "huge");
+    ADD_FAILURE() << "loaded";
+  } catch (const TiledError& e) {
+    EXPECT_NE(std::string(e.what()).find("map huge: cannot read"), std::string::npos) << e.what();
+  }
+  std::filesystem::remove(path);
+  EXPECT_THROW(engine::loadTiledMap("/dev/zero", "device"), TiledError);  // never read for ever
 }

@@ -3,6 +3,7 @@
 #include "arena/battle_captions.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"
+#include "platform/log.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/widgets.h"
 #include "state/save_access.h"
@@ -34,7 +35,8 @@ void camera::onStart() {
     setText(morecoinfalse, captions::kDoubleCoinsRu);
     setText(morecointrue, captions::kDoubleCoinsRu);
   }
-  game().log().write("battle language: " + pipka);
+  // The word comes from a file: shown escaped and short, never raw.
+  game().log().write("battle language: " + engine::printable(pipka));
 }
 
 void camera::onFrame() {

@@ -1,11 +1,14 @@
 #include "scenes/map_objects.h"
 
+#include <sstream>
+
 #include "arena/birdfly.h"
 #include "arena/melnica.h"
 #include "arena/pig.h"
 #include "arena/tuman.h"
 #include "platform/game.h"
 #include "scenes/armed_hero.h"
+#include "scenes/map_limits.h"
 #include "scenes/prefabs/arena_prefabs.h"
 #include "scenes/prefabs/battle_intro.h"
 #include "scenes/prefabs/portal_prefab.h"
@@ -29,7 +32,11 @@ engine::Vec2 sizeOf(const MapContext& c, const engine::TiledObject& o) {
 }
 
 Piece piece(const MapContext& c, const engine::TiledObject& o) {
-  return {c.map.centreOf(o), sizeOf(c, o), o.name, o.string("art", "wide")};
+  const engine::Vec2 size = sizeOf(c, o);
+  if (!(size.x >= map_limits::kMinPieceSize && size.y >= map_limits::kMinPieceSize))
+    c.map.failAt(o, "a " + o.cls + " must be at least " + (std::ostringstream() << map_limits::kMinPieceSize).str() +
+                        " units wide and high");
+  return {c.map.centreOf(o), size, o.name, o.string("art", "wide")};
 }
 
 template <engine::Object& (*Make)(engine::Game&, const Piece&)>
@@ -169,6 +176,15 @@ const std::map<std::string, MapObjectBuilder>& mapObjectClasses() {
       {"marker", prop<props::makeMarker>},
   };
   return classes;
+}
+
+const std::vector<std::string>& mapObjectClassNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const auto& [name, builder] : mapObjectClasses()) out.push_back(name);
+    return out;
+  }();
+  return names;
 }
 
 }  // namespace zubly

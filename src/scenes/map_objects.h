@@ -44,5 +44,7 @@ using MapObjectBuilder = std::function<engine::Object*(MapContext&, const engine
 
 // Class name -> builder. Classes not listed are reported and skipped.
 const std::map<std::string, MapObjectBuilder>& mapObjectClasses();
+// The names of those classes, in the list's order.
+const std::vector<std::string>& mapObjectClassNames();
 
 }  // namespace zubly

@@ -1,11 +1,14 @@
 #include "scenes/map_scene.h"
 
 #include <filesystem>
+#include <limits>
 
 #include "arena/camera.h"
 #include "platform/game.h"
+#include "platform/log.h"
 #include "platform/services/files.h"
 #include "platform/tiled/tiled_map.h"
+#include "scenes/map_limits.h"
 #include "scenes/map_objects.h"
 #include "scenes/prefabs/ad_service_prefab.h"
 #include "scenes/prefabs/battle_hud.h"
@@ -69,12 +72,31 @@ void buildObjects(MapContext& c) {
     for (const engine::TiledObject& o : layer.objects) {
       auto it = classes.find(o.cls);
       if (it == classes.end()) {
-        c.game.log().write("map " + c.map.name + ": object " + std::to_string(o.id) + " has unknown class \"" + o.cls +
-                           "\"; skipped");
+        c.game.log().write("map " + c.map.name + ": object " + std::to_string(o.id) + " has unknown class \"" +
+                           engine::printable(o.cls) + "\"; skipped");
         continue;
       }
       if (engine::Object* made = it->second(c, o)) c.built[o.id] = made->ref();
     }
+}
+
+// What the game can hold and step, checked before anything is built.
+void checkMapLimits(const engine::TiledMap& map) {
+  size_t objects = 0;
+  std::map<std::string, size_t> ofClass;
+  for (const engine::TiledLayer& layer : map.layers)
+    for (const engine::TiledObject& o : layer.objects) {
+      ++objects;
+      ++ofClass[o.cls];
+    }
+  auto refuse = [&map](size_t n, const std::string& what, size_t most) {
+    throw engine::TiledError("map " + map.name + ": holds " + std::to_string(n) + " " + what + "; at most " +
+                             std::to_string(most) + " are allowed");
+  };
+  if (objects > map_limits::kMaxObjects) refuse(objects, "objects", map_limits::kMaxObjects);
+  for (const map_limits::ClassLimit& l : map_limits::kClassLimits)
+    if (auto it = ofClass.find(l.cls); it != ofClass.end() && it->second > l.most)
+      refuse(it->second, std::string("objects of class \"") + l.cls + "\"", l.most);
 }
 
 // The bots chase the hero and seek the portals, so they come after both.
@@ -108,20 +130,12 @@ void buildMapScene(engine::Game& game, const std::string& mapName) {
   buildMapSceneFrom(game, mapPath(mapName), mapName);
 }
 
-void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::string& mapName) {
-  engine::TiledMap map;
-  try {
-    map = engine::loadTiledMap(path, mapName);
-  } catch (const engine::TiledError& e) {
-    game.log().write(e.what());
-    game.loadScene(scenes::kMenu);
-    return;
-  }
+void buildMap(engine::Game& game, const engine::TiledMap& map) {
+  checkMapLimits(map);
+  const int lvl = map.wholeProperty("lvl", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   tuning::applyWorldTuning(game.physics());
   buildAdService(game);
-  MapContext c{.game = game, .map = map, .hud = buildBattleHud(game), .art = mapArtOf(map, game.log())};
-  auto lvl = map.properties.find("lvl");
-  c.lvl = lvl == map.properties.end() ? 0 : static_cast<int>(lvl->second.asNumber());
+  MapContext c{.game = game, .map = map, .hud = buildBattleHud(game), .art = mapArtOf(map, game.log()), .lvl = lvl};
   c.camera = buildBattleCamera(game, c.art.background.c_str()).object->ref();
   buildReadyBoard(game);
   buildPausedScreen(game);
@@ -130,6 +144,18 @@ void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::s
   BuiltBots bots = buildBots(c);
   for (const auto& step : c.afterBuild) step(c);
   wireCamera(c, bots);
+}
+
+void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::string& mapName) {
+  // A map the game cannot take is refused whole, wherever the fault lies
+  // (reading, limits, or one object's builder): the log names it and the
+  // game goes back to the menu, whose load clears anything already built.
+  try {
+    buildMap(game, engine::loadTiledMap(path, mapName));
+  } catch (const engine::TiledError& e) {
+    game.log().write(e.what());
+    game.loadScene(scenes::kMenu);
+  }
 }
 
 }  // namespace zubly

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Game;
+struct TiledMap;
 }
 
 namespace zubly {
@@ -18,6 +19,11 @@ void registerMapScenes(engine::Game& game);
 void buildMapScene(engine::Game& game, const std::string& mapName);
 // The same from a given file (tests, maps in the making).
 void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::string& mapName);
+// Builds a map that has been read into the current scene. Throws
+// engine::TiledError, naming the map, when it is beyond the game's limits
+// (map_limits.h) or an object cannot be built; what was built by then is
+// left for the next scene load to clear.
+void buildMap(engine::Game& game, const engine::TiledMap& map);
 std::string mapPath(const std::string& mapName);
 // Registers a battle map from any Tiled file as a scene named after the
 // file ("maps/test.tmj" becomes "test"), in place of a map of that name.

@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -33,13 +31,5 @@ SDL_Surface* whiteSilhouette(SDL_Surface* s) {
   return out;
 }
 
-bool readWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
 
 }  // namespace engine

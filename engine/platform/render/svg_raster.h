@@ -14,7 +14,4 @@ SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h);
 // A copy of `s` in 32-bit RGBA with every pixel white and the alpha kept.
 SDL_Surface* whiteSilhouette(SDL_Surface* s);
 
-// Reads a whole file; false when it cannot be opened.
-bool readWholeFile(const std::string& path, std::string& out);
-
 }  // namespace engine

@@ -4,8 +4,12 @@
 
 #include "platform/log.h"
 #include "platform/render/svg_raster.h"
+#include "platform/services/files.h"
 
 namespace engine {
+
+// The largest picture file read; the game's own art is a few kilobytes each.
+constexpr size_t kMaxSvgBytes = 4u << 20;
 
 TextureCache::TextureCache(SDL_Renderer* sdl, std::string assetDir) : sdl_(sdl), assetDir_(std::move(assetDir)) {}
 
@@ -62,11 +66,15 @@ bool TextureCache::load(Source& s, const std::string& key, const char* inlineSvg
     s.svg = inlineSvg;
     return true;
   }
-  if (!readWholeFile(assetDir_ + "/" + key, s.svg)) {
+  // Only a regular file, and only up to a picture's size: a key can come
+  // from a data file (a map's background).
+  std::optional<std::string> svg = readWholeFile(assetDir_ + "/" + key, kMaxSvgBytes);
+  if (!svg) {
     s.broken = true;
-    report("missing art: " + key);
+    report("missing art: " + printable(key));
     return false;
   }
+  s.svg = std::move(*svg);
   return true;
 }
 
@@ -75,7 +83,7 @@ SDL_Texture* TextureCache::make(Source& s, const std::string& key, int w, int h,
   ++rasterisations_;
   if (!surface) {
     s.broken = true;
-    report("broken art: " + key);
+    report("broken art: " + printable(key));
     return nullptr;
   }
   if (white) {

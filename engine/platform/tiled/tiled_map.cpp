@@ -1,6 +1,10 @@
 #include "platform/tiled/tiled_map.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/services/files.h"
 
@@ -57,6 +61,20 @@ std::vector<Vec2> TiledMap::polygonOf(const TiledObject& o) const {
   return out;
 }
 
+void TiledMap::failAt(const TiledObject& o, const std::string& what) const {
+  throw TiledError("map " + name + ": object " + std::to_string(o.id) + ": " + what);
+}
+
+int TiledMap::wholeProperty(const std::string& n, int fallback, int lo, int hi) const {
+  auto it = properties.find(n);
+  if (it == properties.end()) return fallback;
+  double v = it->second.asNumber();
+  if (!(v >= lo && v < static_cast<double>(hi) + 1))  // also false for NaN
+    throw TiledError("map " + name + ": property \"" + n + "\" must be a number from " + std::to_string(lo) +
+                     " to " + std::to_string(hi));
+  return static_cast<int>(v);
+}
+
 const TiledObject* TiledMap::findObject(int id) const {
   for (const TiledLayer& l : layers)
     for (const TiledObject& o : l.objects)
@@ -68,13 +86,35 @@ namespace {
 
 struct Context {
   const std::string& map;
-  [[noreturn]] void fail(const std::string& what) const { throw TiledError("map " + map + ": " + what); }
+  std::string where;  // "object 7: " inside an object
+  [[noreturn]] void fail(const std::string& what) const { throw TiledError("map " + map + ": " + where + what); }
 };
+
+std::string quoted(const char* key) { return std::string("\"") + key + "\""; }
+
+// Every number of a map ends up as a float: one that does not fit is refused.
+double toFloatRange(const json& v, const char* key, const Context& c) {
+  if (!v.is_number()) c.fail(quoted(key) + " is not a number");
+  double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) c.fail(quoted(key) + " is out of range");
+  return d;
+}
 
 double number(const json& j, const char* key, double fallback, const Context& c) {
   if (!j.contains(key)) return fallback;
-  if (!j[key].is_number()) c.fail(std::string("\"") + key + "\" is not a number");
-  return j[key].get<double>();
+  return toFloatRange(j[key], key, c);
+}
+
+// A number that becomes an int: one beyond the int's range is refused
+// rather than converted (the conversion would be undefined).
+int wholeNumber(const json& j, const char* key, int fallback, const Context& c) {
+  if (!j.contains(key)) return fallback;
+  if (!j[key].is_number()) c.fail(quoted(key) + " is not a number");
+  double d = j[key].get<double>();
+  if (!(d > static_cast<double>(INT_MIN) - 1 && d < static_cast<double>(INT_MAX) + 1))
+    c.fail(quoted(key) + " does not fit a whole number from " + std::to_string(INT_MIN) + " to " +
+           std::to_string(INT_MAX));
+  return static_cast<int>(d);
 }
 
 std::map<std::string, TiledProperty> properties(const json& j, const Context& c) {
@@ -106,17 +146,18 @@ TiledObject object(const json& j, const Context& c) {
   if (!j.is_object()) c.fail("an object is not a JSON object");
   TiledObject o;
   if (!j.contains("id") || !j["id"].is_number_integer()) c.fail("an object has no integer id");
-  o.id = j["id"].get<int>();
-  auto where = [&](const std::string& what) { c.fail("object " + std::to_string(o.id) + ": " + what); };
+  o.id = wholeNumber(j, "id", 0, c);
+  const Context at{c.map, "object " + std::to_string(o.id) + ": "};
+  auto where = [&](const std::string& what) { at.fail(what); };
   if (j.contains("name") && !j["name"].is_string()) where("\"name\" is not text");
   o.name = j.value("name", "");
   for (const char* key : {"class", "type"})
     if (j.contains(key) && j[key].is_string() && !j[key].get<std::string>().empty()) o.cls = j[key].get<std::string>();
-  o.x = number(j, "x", 0, c);
-  o.y = number(j, "y", 0, c);
-  o.width = number(j, "width", 0, c);
-  o.height = number(j, "height", 0, c);
-  o.rotation = number(j, "rotation", 0, c);
+  o.x = number(j, "x", 0, at);
+  o.y = number(j, "y", 0, at);
+  o.width = number(j, "width", 0, at);
+  o.height = number(j, "height", 0, at);
+  o.rotation = number(j, "rotation", 0, at);
   o.visible = j.value("visible", true);
   o.point = j.value("point", false);
   o.ellipse = j.value("ellipse", false);
@@ -126,7 +167,8 @@ TiledObject object(const json& j, const Context& c) {
     for (const json& p : j["polygon"]) {
       if (!p.is_object() || !p.contains("x") || !p.contains("y") || !p["x"].is_number() || !p["y"].is_number())
         where("a polygon point lacks x or y");
-      o.polygon.push_back({p["x"].get<float>(), p["y"].get<float>()});
+      o.polygon.push_back({static_cast<float>(toFloatRange(p["x"], "polygon", at)),
+                           static_cast<float>(toFloatRange(p["y"], "polygon", at))});
     }
   }
   o.properties = properties(j, c);
@@ -148,10 +190,32 @@ TiledLayer layer(const json& j, const Context& c) {
   return l;
 }
 
+const std::string kOutside = " lies outside the world (beyond ±" + std::to_string(static_cast<int>(tiled_limits::kWorld)) + " units)";
+
+bool inWorld(double v) { return std::isfinite(v) && std::fabs(v) <= tiled_limits::kWorld; }
+
+// Every position a map's objects reach, converted to world units, lies
+// within the world; the field to blame is named.
+void checkWorld(const TiledMap& m, const Context& c) {
+  if (!inWorld(m.originX)) c.fail("\"originx\"" + kOutside);
+  if (!inWorld(m.originY)) c.fail("\"originy\"" + kOutside);
+  auto wx = [&m](double px) { return m.originX + px / m.pixelsPerUnit; };
+  auto wy = [&m](double py) { return m.originY - py / m.pixelsPerUnit; };
+  for (const TiledLayer& l : m.layers)
+    for (const TiledObject& o : l.objects) {
+      if (!inWorld(wx(o.x))) m.failAt(o, "\"x\"" + kOutside);
+      if (!inWorld(wy(o.y))) m.failAt(o, "\"y\"" + kOutside);
+      if (!inWorld(wx(o.x + o.width))) m.failAt(o, "\"width\"" + kOutside);
+      if (!inWorld(wy(o.y + o.height))) m.failAt(o, "\"height\"" + kOutside);
+      for (Vec2 p : o.polygon)
+        if (!inWorld(wx(o.x + p.x)) || !inWorld(wy(o.y + p.y))) m.failAt(o, "\"polygon\"" + kOutside);
+    }
+}
+
 }  // namespace
 
 static TiledMap parseChecked(const std::string& text, const std::string& mapName) {
-  Context c{mapName};
+  Context c{mapName, ""};
   json j = json::parse(text, nullptr, false);
   if (j.is_discarded()) c.fail("not valid JSON");
   if (!j.is_object()) c.fail("the top level is not a JSON object");
@@ -159,11 +223,11 @@ static TiledMap parseChecked(const std::string& text, const std::string& mapName
   if (j.value("orientation", "orthogonal") != "orthogonal") c.fail("only orthogonal maps are supported");
   TiledMap m;
   m.name = mapName;
-  m.width = static_cast<int>(number(j, "width", 0, c));
-  m.height = static_cast<int>(number(j, "height", 0, c));
-  m.tileWidth = static_cast<int>(number(j, "tilewidth", 32, c));
-  m.tileHeight = static_cast<int>(number(j, "tileheight", 32, c));
-  m.nextObjectId = static_cast<int>(number(j, "nextobjectid", 1, c));
+  m.width = wholeNumber(j, "width", 0, c);
+  m.height = wholeNumber(j, "height", 0, c);
+  m.tileWidth = wholeNumber(j, "tilewidth", 32, c);
+  m.tileHeight = wholeNumber(j, "tileheight", 32, c);
+  m.nextObjectId = wholeNumber(j, "nextobjectid", 1, c);
   m.properties = properties(j, c);
   if (!j.contains("layers") || !j["layers"].is_array()) c.fail("no layer list");
   for (const json& l : j["layers"]) m.layers.push_back(layer(l, c));
@@ -174,8 +238,13 @@ static TiledMap parseChecked(const std::string& text, const std::string& mapName
   };
   m.pixelsPerUnit = prop("pixelsperunit", m.tileWidth);
   if (m.pixelsPerUnit <= 0) c.fail("\"pixelsperunit\" must be above 0");
+  if (!(m.pixelsPerUnit >= tiled_limits::kMinPixelsPerUnit && m.pixelsPerUnit <= tiled_limits::kMaxPixelsPerUnit))
+    c.fail((std::ostringstream() << "\"pixelsperunit\" must be from " << tiled_limits::kMinPixelsPerUnit << " to "
+                                 << tiled_limits::kMaxPixelsPerUnit)
+               .str());
   m.originX = prop("originx", 0);
   m.originY = prop("originy", 0);
+  checkWorld(m, c);
 
   int maxId = 0;
   for (const TiledLayer& l : m.layers)
@@ -194,8 +263,10 @@ TiledMap parseTiledMap(const std::string& text, const std::string& mapName) {
 }
 
 TiledMap loadTiledMap(const std::string& path, const std::string& mapName) {
-  auto text = readWholeFile(path);
-  if (!text) throw TiledError("map " + mapName + ": cannot read " + path);
+  auto text = readWholeFile(path, tiled_limits::kFileBytes);
+  if (!text)
+    throw TiledError("map " + mapName + ": cannot read " + path + " (missing, no regular file, or above " +
+                     std::to_string(tiled_limits::kFileBytes) + " bytes)");
   return parseTiledMap(*text, mapName);
 }
 

@@ -4,6 +4,7 @@
 // rectangles, points, ellipses and polygons, their class, and their custom
 // properties. Coordinates stay in Tiled's pixels (origin top-left, y down);
 // TiledMap::toWorld turns them into world units.
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -18,6 +19,18 @@ namespace engine {
 struct TiledError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// What a map may hold. A number beyond these, or one that does not fit the
+// float or int it becomes, is refused like any other malformed map.
+namespace tiled_limits {
+// Every converted coordinate lies within ±this many world units.
+inline constexpr double kWorld = 10000;
+// Pixels per world unit.
+inline constexpr double kMinPixelsPerUnit = 0.01;
+inline constexpr double kMaxPixelsPerUnit = 100000;
+// Bytes of a map file; far above any map the editor makes for this game.
+inline constexpr size_t kFileBytes = 4u << 20;
+}  // namespace tiled_limits
 
 // A custom property. Object references ("object" type) hold the id.
 struct TiledProperty {
@@ -74,11 +87,18 @@ struct TiledMap {
   std::vector<Vec2> polygonOf(const TiledObject& o) const;
 
   const TiledObject* findObject(int id) const;
+  // A map property as a whole number from `lo` to `hi`; `fallback` when the
+  // map has no such property. Throws TiledError naming the map and the
+  // property for anything else.
+  int wholeProperty(const std::string& name, int fallback, int lo, int hi) const;
+  // Throws TiledError "map NAME: object ID: WHAT".
+  [[noreturn]] void failAt(const TiledObject& o, const std::string& what) const;
 };
 
-// Parses .tmj text. Throws TiledError naming the map and what is wrong.
+// Parses .tmj text. Throws TiledError naming the map and what is wrong (and
+// the object and field, where one is to blame).
 TiledMap parseTiledMap(const std::string& json, const std::string& mapName);
-// Reads and parses a file.
+// Reads and parses a file of at most tiled_limits::kFileBytes.
 TiledMap loadTiledMap(const std::string& path, const std::string& mapName);
 
 }  // namespace engine

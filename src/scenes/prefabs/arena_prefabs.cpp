@@ -15,10 +15,21 @@ namespace zubly {
 
 namespace {
 
+// Pictures one piece is drawn with at most: a very long or very thin piece
+// gets fewer, wider copies instead of one object per tile.
+constexpr float kMaxArtCopies = 32;
+
+// How many copies of a picture about `each` wide cover `length`: 1 to
+// kMaxArtCopies (computed in float, so no size overflows an int).
+int copiesOver(float length, float each) {
+  float n = std::round(length / each);
+  return n >= 1 ? static_cast<int>(std::min(n, kMaxArtCopies)) : 1;  // NaN: 1
+}
+
 // Covers a long piece with copies of one picture, each about `tile` wide.
 void tile(engine::Game& game, engine::Object& parent, const std::string& image, engine::Vec2 size, float tile,
           float depth) {
-  int n = std::max(1, static_cast<int>(std::lround(size.x / tile)));
+  int n = copiesOver(size.x, tile);
   float w = size.x / static_cast<float>(n);
   for (int i = 0; i < n; ++i) {
     engine::Object& t = game.create(parent.name() + "art", &parent);
@@ -32,7 +43,7 @@ void tile(engine::Game& game, engine::Object& parent, const std::string& image, 
 void slab(engine::Game& game, engine::Object& parent, engine::Vec2 size, float depth, const MapArt& art) {
   const float end = std::min(size.y, size.x / 2);  // the end art is square
   const float middle = size.x - 2 * end;
-  int n = middle > 0 ? std::max(1, static_cast<int>(std::lround(middle / (2 * size.y)))) : 0;
+  int n = middle > 0 ? copiesOver(middle, 2 * size.y) : 0;
   float w = n ? middle / static_cast<float>(n) : 0;
   auto piece = [&](const std::string& image, float x, float width, bool turned) {
     engine::Object& t = game.create(parent.name() + "art", &parent);
