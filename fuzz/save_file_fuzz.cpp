@@ -2,8 +2,6 @@
 // the game reads one (first line, integer, integer or default, a coin
 // change), as the preference store, and shown as a log value; the results
 // are checked against what the readers promise.
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,18 +11,18 @@
 #include <optional>
 #include <string>
 
+#include "fuzz_folder.h"
 #include "platform/log.h"
 #include "platform/services/desktop_services.h"
 #include "state/save_files.h"
 
 namespace {
 
+using zubly::fuzz::FuzzFolder;
+
 const std::string& dataFolder() {
-  static const std::string path = [] {
-    char pattern[] = "/tmp/zubly-fuzz-save-XXXXXX";
-    return std::string(mkdtemp(pattern) ? pattern : "");
-  }();
-  return path;
+  static const FuzzFolder folder("zubly-fuzz-save");
+  return folder.path();
 }
 
 void check(bool promise, const char* what) {

@@ -7,14 +7,14 @@
 // An object whose class is "#N" becomes the Nth class of that list (modulo
 // its length), so mutations reach every class, also those added later,
 // without a dictionary entry for each.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "fuzz_folder.h"
 #include "platform/game.h"
 #include "platform/services/desktop_services.h"
 #include "platform/tiled/tiled_map.h"
@@ -23,6 +23,8 @@
 #include "scenes/scene_list.h"
 
 namespace {
+
+using zubly::fuzz::FuzzFolder;
 
 // Frames each accepted map is played for.
 constexpr int kFrames = 8;
@@ -39,11 +41,8 @@ void pickIndexedClasses(engine::TiledMap& map) {
 
 // One data folder for the whole run (the camera reads the language file).
 const std::string& dataFolder() {
-  static const std::string path = [] {
-    char pattern[] = "/tmp/zubly-fuzz-map-XXXXXX";
-    return std::string(mkdtemp(pattern) ? pattern : "");
-  }();
-  return path;
+  static const FuzzFolder folder("zubly-fuzz-map");
+  return folder.path();
 }
 
 }  // namespace
