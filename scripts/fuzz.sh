@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-${ZUBLY_FUZZ_SECONDS:-60}}"
 build=build-fuzz
 
-scripts/setup.sh "$build" -DZUBLY_FUZZ=ON -DZUBLY_TESTS=OFF -DZUBLY_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+scripts/setup.sh "$build" -DZUBLY_FUZZ=ON -DZUBLY_TESTS=OFF -DZUBLY_BENCHMARKS=OFF -DZUBLY_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14
 cmake --build "$build" -j"$(nproc)" --target tiled_map_fuzz save_file_fuzz
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/render/svg_raster.h"
+#include "platform/services/files.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ std::vector<fs::path> allSvgFiles() {
 }
 
 std::string read(const fs::path& file) {
-  std::string text;
-  EXPECT_TRUE(engine::readWholeFile(file.string(), text)) << file;
-  return text;
+  auto text = engine::readWholeFile(file.string());
+  EXPECT_TRUE(text) << file;
+  return text.value_or("");
 }
 
 std::string viewBoxOf(const std::string& svg) {
