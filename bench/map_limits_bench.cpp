@@ -43,15 +43,20 @@ void writeMap(const std::string& path, const std::string& cls, int count, bool p
   if (count == kUpToTheLimit) {
     size_t already = 0;
     for (const auto& o : objects) already += o.value("type", "") == cls;
-    count = static_cast<int>(std::min(zubly::map_limits::kMaxObjects - objects.size(),
-                                      zubly::map_limits::mostOfClass(cls) - already));
+    count = static_cast<int>(
+        std::min(zubly::map_limits::kMaxObjects - objects.size(), zubly::map_limits::mostOfClass(cls) - already));
   }
   int id = map["nextobjectid"].get<int>();
   std::mt19937 rnd(14);
   std::uniform_real_distribution<double> x(100, 4200), y(40, 360);
   for (int i = 0; i < count; ++i) {
-    nlohmann::json o = {{"id", id},      {"name", cls + std::to_string(id)}, {"type", cls},
-                        {"x", piled ? 1500 : x(rnd)}, {"y", piled ? 200 : y(rnd)}, {"width", 32}, {"height", 32}};
+    nlohmann::json o = {{"id", id},
+                        {"name", cls + std::to_string(id)},
+                        {"type", cls},
+                        {"x", piled ? 1500 : x(rnd)},
+                        {"y", piled ? 200 : y(rnd)},
+                        {"width", 32},
+                        {"height", 32}};
     ++id;
     objects.push_back(o);
   }
@@ -68,8 +73,7 @@ struct BigMap {
   explicit BigMap(const benchmark::State& state) {
     if (!mkdtemp(folder)) return;
     const std::string path = std::string(folder) + "/big.tmj";
-    writeMap(path, classes()[static_cast<size_t>(state.range(0))], static_cast<int>(state.range(1)),
-             state.range(2) != 0);
+    writeMap(path, classes()[static_cast<size_t>(state.range(0))], static_cast<int>(state.range(1)), state.range(2) != 0);
     engine::Services services;
     services.dataFolder = std::make_shared<engine::FixedDataFolder>(folder);
     game = std::make_unique<engine::Game>(services, 3);

@@ -130,7 +130,8 @@ TEST(TiledMap, OutOfRangeNumbersAreRefusedNamingTheField) {
       {"rotation beyond a float", R"({"id": 4, "rotation": 1e300})", "", "object 4: \"rotation\" is out of range"},
       {"x outside the world", R"({"id": 4, "x": 320001})", "", "object 4: \"x\" lies outside the world"},
       {"y outside the world", R"({"id": 4, "y": -320001})", "", "object 4: \"y\" lies outside the world"},
-      {"width reaching outside", R"({"id": 4, "x": 0, "width": 1e30})", "", "object 4: \"width\" lies outside the world"},
+      {"width reaching outside", R"({"id": 4, "x": 0, "width": 1e30})", "",
+       "object 4: \"width\" lies outside the world"},
       {"height reaching outside", R"({"id": 4, "height": 9.007e15})", "", "object 4: \"height\" lies outside the world"},
       {"polygon point beyond a float", R"({"id": 4, "polygon": [{"x":0,"y":0},{"x":1e39,"y":0},{"x":0,"y":1}]})", "",
        "object 4: \"polygon\" is out of range"},
@@ -188,7 +189,8 @@ TEST(TiledMap, WholePropertiesMustFitTheirRange) {
 }
 
 TEST(TiledMap, AFileTooLargeForAMapIsNotRead) {
-  const std::string path = (std::filesystem::temp_directory_path() / ("zubly-big-map-" + std::to_string(::getpid()))).string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("zubly-big-map-" + std::to_string(::getpid()))).string();
   {
     std::ofstream out(path, std::ios::binary);
     out << R"({"type": "map", "layers": [], "junk": ")" << std::string(engine::tiled_limits::kFileBytes, 'x') << "\"}";

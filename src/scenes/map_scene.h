@@ -6,7 +6,7 @@
 namespace engine {
 class Game;
 struct TiledMap;
-}
+}  // namespace engine
 
 namespace zubly {
 

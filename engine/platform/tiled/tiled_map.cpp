@@ -70,8 +70,8 @@ int TiledMap::wholeProperty(const std::string& n, int fallback, int lo, int hi) 
   if (it == properties.end()) return fallback;
   double v = it->second.asNumber();
   if (!(v >= lo && v < static_cast<double>(hi) + 1))  // also false for NaN
-    throw TiledError("map " + name + ": property \"" + n + "\" must be a number from " + std::to_string(lo) +
-                     " to " + std::to_string(hi));
+    throw TiledError("map " + name + ": property \"" + n + "\" must be a number from " + std::to_string(lo) + " to " +
+                     std::to_string(hi));
   return static_cast<int>(v);
 }
 
@@ -190,7 +190,8 @@ TiledLayer layer(const json& j, const Context& c) {
   return l;
 }
 
-const std::string kOutside = " lies outside the world (beyond ±" + std::to_string(static_cast<int>(tiled_limits::kWorld)) + " units)";
+const std::string kOutside = " lies outside the world (beyond ±" +
+                             std::to_string(static_cast<int>(tiled_limits::kWorld)) + " units)";
 
 bool inWorld(double v) { return std::isfinite(v) && std::fabs(v) <= tiled_limits::kWorld; }
 
