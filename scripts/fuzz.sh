@@ -13,7 +13,7 @@ build=build-fuzz
 
 scripts/setup.sh "$build" -DZUBLY_FUZZ=ON -DZUBLY_TESTS=OFF -DZUBLY_BENCHMARKS=OFF -DZUBLY_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14
-cmake --build "$build" -j"$(nproc)" --target tiled_map_fuzz save_file_fuzz
+cmake --build "$build" -j"${ZUBLY_JOBS:-$(nproc)}" --target tiled_map_fuzz save_file_fuzz
 
 mkdir -p "$build/artifacts"
 # The working corpus starts from the seeds and keeps what earlier runs found.
