@@ -1,6 +1,6 @@
 // Cost of a logic frame of map1 filled up with extra objects of one class,
 // to check the limits of a map (scenes/map_limits.h): for every class of the
-// map builder, none, 16 and as many as the limits allow, strewn over the
+// map builder, none, 16, 32, 64 and as many as the limits allow, strewn over the
 // arena or all on one spot (every pair touching, the worst case). One
 // benchmark times frames once the arena has settled, the other the first
 // second of a freshly built map, with its worst single frame.
@@ -40,12 +40,7 @@ void writeMap(const std::string& path, const std::string& cls, int count, bool p
   auto text = engine::readWholeFile(zubly::mapPath("map1"));
   nlohmann::json map = nlohmann::json::parse(*text);
   auto& objects = map["layers"][0]["objects"];
-  if (count == kUpToTheLimit) {
-    size_t already = 0;
-    for (const auto& o : objects) already += o.value("type", "") == cls;
-    count = static_cast<int>(
-        std::min(zubly::map_limits::kMaxObjects - objects.size(), zubly::map_limits::mostOfClass(cls) - already));
-  }
+  if (count == kUpToTheLimit) count = static_cast<int>(zubly::map_limits::kMaxObjects - objects.size());
   int id = map["nextobjectid"].get<int>();
   std::mt19937 rnd(14);
   std::uniform_real_distribution<double> x(100, 4200), y(40, 360);
@@ -127,7 +122,7 @@ void BM_Map1FirstSecond(benchmark::State& state) {
 void classesAndCounts(benchmark::internal::Benchmark* b) {
   for (size_t cls = 0; cls < classes().size(); ++cls)
     for (int piled : {0, 1})
-      for (int count : {0, 16, kUpToTheLimit}) b->Args({static_cast<long>(cls), count, piled});
+      for (int count : {0, 16, 32, 64, kUpToTheLimit}) b->Args({static_cast<long>(cls), count, piled});
 }
 BENCHMARK(BM_Map1Frame)->Apply(classesAndCounts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Map1FirstSecond)->Apply(classesAndCounts)->UseManualTime()->Iterations(5)->Unit(benchmark::kMicrosecond);

@@ -298,7 +298,7 @@ TEST_F(MapFixture, MapsBeyondTheLimitsAreRefusedAndTheGameGoesBackToTheMenu) {
   for (size_t i = 1; i <= zubly::map_limits::kMaxObjects + 1; ++i)
     crowd += (i > 1 ? "," : "") + platform(static_cast<int>(i), 0, static_cast<double>(i) * 64, 64, 16);
   std::string crates;
-  for (int i = 1; i <= 33; ++i)
+  for (int i = 1; i <= static_cast<int>(zubly::map_limits::kMaxMovingBodies) + 1; ++i)
     crates += (i > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(i) +
               R"(, "type": "box", "x": 64, "y": 64, "width": 32, "height": 32})";
   struct Case {
@@ -323,7 +323,9 @@ TEST_F(MapFixture, MapsBeyondTheLimitsAreRefusedAndTheGameGoesBackToTheMenu) {
       {"too many objects", mapOf(ppu, crowd),
        "map bad: holds " + std::to_string(zubly::map_limits::kMaxObjects + 1) + " objects; at most " +
            std::to_string(zubly::map_limits::kMaxObjects) + " are allowed"},
-      {"too many crates", mapOf(ppu, crates), "map bad: holds 33 objects of class \"box\"; at most 32 are allowed"},
+      {"too many crates", mapOf(ppu, crates),
+       " moving bodies (crates, props and fighters); at most " + std::to_string(zubly::map_limits::kMaxMovingBodies) +
+           " are allowed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

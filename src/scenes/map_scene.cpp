@@ -6,6 +6,7 @@
 #include "arena/camera.h"
 #include "platform/game.h"
 #include "platform/log.h"
+#include "platform/physics/body.h"
 #include "platform/services/files.h"
 #include "platform/tiled/tiled_map.h"
 #include "scenes/map_limits.h"
@@ -81,22 +82,26 @@ void buildObjects(MapContext& c) {
 }
 
 // What the game can hold and step, checked before anything is built.
-void checkMapLimits(const engine::TiledMap& map) {
+void refuse(const engine::TiledMap& map, size_t n, const char* what, size_t most) {
+  throw engine::TiledError("map " + map.name + ": holds " + std::to_string(n) + " " + what + "; at most " +
+                           std::to_string(most) + " are allowed");
+}
+
+// What the game can hold and step: the object count before anything is
+// built, the moving bodies once everything is.
+// Objects with a body of their own that moves: objects attach (and make
+// their Box2D bodies) only when first shown, so the components are counted.
+size_t movingBodies(const engine::Game& game) {
+  size_t n = 0;
+  for (const engine::Object* o : game.objects())
+    if (const auto* body = o->get<engine::Body>(); body && !o->removed()) n += body->type() != engine::BodyType::Static;
+  return n;
+}
+
+void checkObjectCount(const engine::TiledMap& map) {
   size_t objects = 0;
-  std::map<std::string, size_t> ofClass;
-  for (const engine::TiledLayer& layer : map.layers)
-    for (const engine::TiledObject& o : layer.objects) {
-      ++objects;
-      ++ofClass[o.cls];
-    }
-  auto refuse = [&map](size_t n, const std::string& what, size_t most) {
-    throw engine::TiledError("map " + map.name + ": holds " + std::to_string(n) + " " + what + "; at most " +
-                             std::to_string(most) + " are allowed");
-  };
-  if (objects > map_limits::kMaxObjects) refuse(objects, "objects", map_limits::kMaxObjects);
-  for (const map_limits::ClassLimit& l : map_limits::kClassLimits)
-    if (auto it = ofClass.find(l.cls); it != ofClass.end() && it->second > l.most)
-      refuse(it->second, std::string("objects of class \"") + l.cls + "\"", l.most);
+  for (const engine::TiledLayer& layer : map.layers) objects += layer.objects.size();
+  if (objects > map_limits::kMaxObjects) refuse(map, objects, "objects", map_limits::kMaxObjects);
 }
 
 // The bots chase the hero and seek the portals, so they come after both.
@@ -131,7 +136,8 @@ void buildMapScene(engine::Game& game, const std::string& mapName) {
 }
 
 void buildMap(engine::Game& game, const engine::TiledMap& map) {
-  checkMapLimits(map);
+  checkObjectCount(map);
+  const size_t movingBefore = movingBodies(game);
   const int lvl = map.wholeProperty("lvl", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   tuning::applyWorldTuning(game.physics());
   buildAdService(game);
@@ -144,6 +150,8 @@ void buildMap(engine::Game& game, const engine::TiledMap& map) {
   BuiltBots bots = buildBots(c);
   for (const auto& step : c.afterBuild) step(c);
   wireCamera(c, bots);
+  if (size_t moving = movingBodies(game) - movingBefore; moving > map_limits::kMaxMovingBodies)
+    refuse(map, moving, "moving bodies (crates, props and fighters)", map_limits::kMaxMovingBodies);
 }
 
 void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::string& mapName) {
