@@ -13,6 +13,12 @@ const SceneDirector::Preparation* SceneDirector::preparation(const std::string& 
   return it == preparations_.end() ? nullptr : &it->second;
 }
 
+std::string SceneDirector::problem(Game& game, const std::string& name) const {
+  if (!has(name)) return "unknown scene";
+  auto it = checks_.find(name);
+  return it == checks_.end() ? std::string() : it->second(game);
+}
+
 std::optional<std::string> SceneDirector::takeRequest() {
   auto r = pending_;
   pending_.reset();

@@ -11,6 +11,7 @@
 #include "state/save_access.h"
 #include "state/save_defaults.h"
 #include "ui/refs.h"
+#include "state/vocabulary.h"
 #include "ui/soundforever.h"
 
 namespace zubly {
@@ -155,6 +156,11 @@ void menucamera::refreshtop() {
     setLabel(top, wifi ? word : "???");
   }
   setLabel(wini, coinText.value_or(""));
+}
+
+void refreshRating(const engine::Game& game) {
+  if (engine::Object* camera = game.findWithTag(tags::kMainCamera))
+    if (auto* controller = camera->get<menucamera>()) controller->refreshtop();
 }
 
 }  // namespace zubly

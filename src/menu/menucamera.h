@@ -71,4 +71,9 @@ class menucamera : public engine::Behaviour, public CaptionLabels, public RankLa
   std::string pipka;
 };
 
+// Asks the menu controller (on the shown object tagged "MainCamera") to
+// redraw the rating, as the rank purchase and the lucky spin do after the
+// coins change; nothing without one.
+void refreshRating(const engine::Game& game);
+
 }  // namespace zubly

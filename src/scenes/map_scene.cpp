@@ -39,8 +39,19 @@ std::vector<std::string> existingMaps() {
 }
 
 void registerMapScenes(engine::Game& game) {
-  for (const std::string& name : existingMaps())
+  for (const std::string& name : existingMaps()) {
     game.scenes().add(name, [name](engine::Game& g) { buildMapScene(g, name); });
+    game.scenes().check(name, [name](engine::Game&) { return mapProblem(name); });
+  }
+}
+
+std::string mapProblem(const std::string& mapName) {
+  try {
+    engine::loadTiledMap(mapPath(mapName), mapName);
+    return {};
+  } catch (const engine::TiledError& e) {
+    return e.what();
+  }
 }
 
 namespace {

@@ -12,8 +12,11 @@ namespace zubly {
 
 // The battle maps whose file exists, in the order of the scene names.
 std::vector<std::string> existingMaps();
-// Registers a scene for each of them.
+// Registers a scene for each of them, with its check (mapProblem).
 void registerMapScenes(engine::Game& game);
+// Why the named battle map cannot be built now (its file gone or broken):
+// empty when it can.
+std::string mapProblem(const std::string& mapName);
 // Builds the named battle map into the game; a map that fails to load is
 // reported in the log and the game goes back to the main menu.
 void buildMapScene(engine::Game& game, const std::string& mapName);

@@ -3,13 +3,20 @@
 // would share a name, the second gets a number: the battle modes' and the
 // rank shop's too-few-coins panels are "nocoin2" and "nocoin3" (the caption
 // label is "nocoin"); the wardrobe's hat buttons are "hatbtn1" ... "hatbtn11"
-// (the hats on the hero are "hat1" ... "hat11").
+// (the hats on the hero are "hat1" ... "hat11"). The five battle-mode
+// windows each hold the objects that their mode script's fields name, so
+// those are numbered by mode: the windows "gamewindow1" ... "gamewindow5",
+// the go buttons "gobtn1" ... "gobtn5", the loading indicators "load1" ...
+// "load5". The locks and the rank messages keep the numbers of their fields
+// ("lockLevel1" ... "lockLevel4" over modes 2 to 5, "NoRank2" ... "NoRank5").
 #include "scenes/menu/menu_scene.h"
 
 #include <memory>
 
+#include "menu/buylevel.h"
 #include "menu/connectivity_probe.h"
 #include "menu/menucamera.h"
+#include "menu/playgame.h"
 #include "menu/savesetting.h"
 #include "platform/game.h"
 #include "platform/render/sprite.h"
@@ -32,6 +39,7 @@
 #include "ui/browser.h"
 #include "ui/btnactive.h"
 #include "ui/buttonshowhide.h"
+#include "ui/cancelbtn.h"
 #include "ui/justsound.h"
 #include "ui/showpanel.h"
 
@@ -134,6 +142,24 @@ void settingsSave(engine::Game& game, const MenuObjects& m) {
   giveClickSource(*button);
 }
 
+// The buy button's purchase, on the menu controller's rank labels and coin
+// label; and the new-rank message's way on to the battle modes.
+void rankPurchase(engine::Game& game, const MenuObjects& m) {
+  engine::Object& button = *m.shop.buy.get();
+  auto& buy = button.add<buylevel>();
+  static_cast<RankLabels&>(buy) = rankLabelsOf(m);
+  buy.mon = m.status.text1;
+  buy.nocoin = m.shop.nocoin;
+  buy.youbuyit = m.shop.youbuyit;
+  button.add<justsound>().click = game.clips().get("click");
+
+  engine::Object& onward = *m.shop.youbuyitgo.get();
+  onward.add<playgame>().visible = m.modes.panel;
+  onward.add<cancelbtn>().visible = m.shop.youbuyit;
+  onward.add<cancelbtn>().visible = m.shop.panel;
+  onward.add<justsound>().click = game.clips().get("click");
+}
+
 // The panels' ways in and out that join two builders' objects.
 void wire(engine::Game& game, const MenuObjects& m) {
   auto& shop = m.status.rankcard->add<btnactive>();
@@ -166,8 +192,8 @@ void buildMenuScene(engine::Game& game, const MenuSceneDef& def, std::shared_ptr
   m.stage = buildHeroStage(game);
   m.wardrobe = buildWardrobe(game, m.stage);
   m.shop = buildRankShop(game, m.status.uro);
-  m.modes = buildModeSelection(game);
   m.spin = buildSpinPanel(game);
+  m.modes = buildModeSelection(game, {.shop = m.shop.panel, .fortune = m.spin.panel, .zvannum = m.status.zvannum});
   m.settings = buildSettingsPanel(game);
   m.question = buildQuitQuestion(game);
   m.buttons = buildMenuButtons(game, {.selectLevel = m.modes.panel,
@@ -181,6 +207,7 @@ void buildMenuScene(engine::Game& game, const MenuSceneDef& def, std::shared_ptr
   wireAdControls(game, {.watchAd = m.buttons.WatchAd, .hatOffer = m.wardrobe.adbutton});
   buildAdService(game);
   settingsSave(game, m);
+  rankPurchase(game, m);
   controller(game, m, def, std::move(probe));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A message over a panel, hidden until something shows it: a caption on
-// its ribbon, a text, and an OK button ("<name>ok") that puts it away. The
-// battle modes, the rank shop and the lucky spin use them.
+// its ribbon, a text, and an OK button ("<name>ok") that puts it away; with
+// `goIcon`, an icon button beside it ("<name>go") that leads on, which the
+// caller wires. The battle modes, the rank shop and the lucky spin use them.
 #include "menu/menu_captions.h"
 #include "platform/object.h"
 
@@ -11,17 +12,21 @@ class Game;
 
 namespace zubly::menu_ui {
 
-enum class MessageArt { NewRank, NoCoins, SpinResult };
+enum class MessageArt { NewRank, NoCoins, SpinResult, Dialog };
 
 struct MessageDef {
   const char* name = "";
   MessageArt art = MessageArt::NoCoins;
-  engine::ObjectRef CaptionLabels::*title = nullptr;  // on the ribbon; none on the no-coins art
+  engine::ObjectRef CaptionLabels::*title = nullptr;  // on the ribbon; none on the no-coins and dialog art
   engine::ObjectRef CaptionLabels::*text = nullptr;
+  // Instead of a caption: a text of the game's own, in both languages.
+  const char* english = nullptr;
+  const char* russian = nullptr;
+  const char* goIcon = nullptr;
 };
 
 struct MessagePanel {
-  engine::ObjectRef panel, title, text, ok;
+  engine::ObjectRef panel, title, text, ok, go;
 };
 
 MessagePanel buildMessagePanel(engine::Game& game, engine::Object& parent, const MessageDef& def);

@@ -1,9 +1,18 @@
 #pragma once
 // The battle-mode selection ("SelectLevel"), opened by the play button: the
-// room for the five mode windows with their locks, the line that tells how
-// a battle goes, and the too-few-coins message of the modes ("nocoin2",
-// hidden; its caption is "nocoin"). The mode windows go into `modes`.
+// five mode windows in a row ("modes"), the line that tells how a battle
+// goes, and its messages, hidden: too few coins ("nocoin2"; its caption is
+// "nocoin"; OK brings the mode windows back, the button beside it leads to
+// the lucky spin), a rank that does not match ("NoRank2" ... "NoRank5"; the
+// button beside OK leads to the rank shop), and the line that a battle map
+// could not be loaded ("maperror"). The panel carries the rank locks
+// (Openlevelwithrank) and the script that shows the mode windows again
+// (OpenLevelScript); each go button carries its mode script.
+#include <array>
+
+#include "menu/battle_modes.h"
 #include "platform/object_ref.h"
+#include "scenes/menu/mode_card.h"
 
 namespace engine {
 class Game;
@@ -11,13 +20,23 @@ class Game;
 
 namespace zubly::menu_ui {
 
-struct ModeSelection {
-  engine::ObjectRef panel;
-  engine::ObjectRef modes;  // "modes": the field the mode windows fill
-  engine::ObjectRef opismode;
-  engine::ObjectRef nocoinpanel, nocoin;
+// What the selection leads to: the rank shop, the lucky spin, and the
+// menu's rank number that the locks read.
+struct ModeTargets {
+  engine::ObjectRef shop, fortune, zvannum;
 };
 
-ModeSelection buildModeSelection(engine::Game& game);
+struct ModeSelection {
+  engine::ObjectRef panel;
+  engine::ObjectRef modes;  // the row of mode windows
+  engine::ObjectRef opismode;
+  engine::ObjectRef nocoinpanel, nocoin;
+  engine::ObjectRef spinshortcut;  // "nocoin2go"
+  engine::ObjectRef maperror;
+  std::array<ModeCard, modes::kCount> cards;
+  std::array<engine::ObjectRef, modes::kCount - 1> norank;  // NoRank2 ... NoRank5
+};
+
+ModeSelection buildModeSelection(engine::Game& game, const ModeTargets& targets);
 
 }  // namespace zubly::menu_ui

@@ -3,8 +3,10 @@
 // card (the menu's badge repeated, its title), the card offering the next rank ("nextlevelpanel": its number,
 // title and price, and the room for its buy button), the highest-rank card
 // beneath it, and the two messages of a purchase, hidden: the new rank
-// ("youbuyit") and too few coins ("nocoin3"; its caption is "nocoinshop").
-// The purchase itself, with the buy button, goes into `nextlevelpanel`.
+// ("youbuyit", with a button beside OK that leads on to the battle modes,
+// "youbuyitgo") and too few coins ("nocoin3"; its caption is "nocoinshop").
+// The buy button ("buybtn") lies inside `nextlevelpanel`, so it is gone at
+// rank 10; the scene gives it the purchase.
 #include <array>
 
 #include "platform/object_ref.h"
@@ -19,7 +21,8 @@ struct RankShop {
   engine::ObjectRef panel;
   engine::ObjectRef ranktext, zvan1, zvanopis2, zvan2, highlevel;
   engine::ObjectRef nextlevelpanel, zvannum2, zvan2opis2, price;
-  engine::ObjectRef youbuyit, newzvanzag, newzvanopis;
+  engine::ObjectRef buy;
+  engine::ObjectRef youbuyit, newzvanzag, newzvanopis, youbuyitgo;
   engine::ObjectRef nocoin, nocoinshop;  // the panel and its caption
 };
 
