@@ -87,7 +87,7 @@ TEST(MenuScene, BackAsksBeforeLeavingAndClosesPanelsFirst) {
     const char* message;  // a message shown over the panel, if any
   };
   const Case cases[] = {{"rankcard", "Shop", "nocoin3"},    {"rankcard", "Shop", "youbuyit"},
-                        {"play", "SelectLevel", "nocoin2"}, {"spin", "Fortune", "spinresult"},
+                        {"play", "SelectLevel", "nocoin2"}, {"spin", "Fortune", "success"},
                         {"settings", "Setting", nullptr},   {"wardrobebtn", "wardrobe", nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.panel);

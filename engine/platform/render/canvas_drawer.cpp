@@ -126,7 +126,7 @@ void CanvasDrawer::drawObject(const Game& game, Object& o, const Canvas& canvas,
     const int least = std::max(1, static_cast<int>(std::lround(label->minFontSize * scale)));
     style.pixelSize = fittedPixelSize(text_, label->text, style, box.w, std::min(least, style.pixelSize));
   }
-  drawTextInBox(list_, text_, label->text, style, box, label->color.a, !oneLine);
+  drawTextInBox(list_, text_, label->text, style, box, label->color.a, !oneLine, o.worldAngle());
 }
 
 }  // namespace engine

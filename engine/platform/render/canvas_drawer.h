@@ -4,7 +4,8 @@
 // layer on it and its parents, so a panel's contents stay above what the
 // panel covers. Each object shows its Sprite (sized to its UiRect, darker
 // and slightly smaller while its Button is pressed), its widget look and its
-// TextLabel. An EdgePointer is drawn at its own place, from its target.
+// TextLabel, both turned by the object's world rotation about z. An
+// EdgePointer is drawn at its own place, from its target.
 // Open drop-down lists are drawn last, over everything.
 #include <SDL.h>
 

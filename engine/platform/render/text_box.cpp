@@ -21,7 +21,7 @@ int fittedPixelSize(TextRenderer& text, const std::string& utf8, const TextStyle
 }
 
 SDL_FRect drawTextInBox(DrawList& list, TextRenderer& text, const std::string& utf8, TextStyle style,
-                        const SDL_FRect& box, float alpha, bool wrap) {
+                        const SDL_FRect& box, float alpha, bool wrap, float angle) {
   int rim = style.outline ? 2 * TextRenderer::outlinePixels(style.pixelSize) : 0;
   style.wrapPixels = wrap ? std::max(1, static_cast<int>(box.w) - rim) : 0;
   TextImage img = text.render(utf8, style);
@@ -32,7 +32,18 @@ SDL_FRect drawTextInBox(DrawList& list, TextRenderer& text, const std::string& u
   // Whole pixels keep the glyphs crisp.
   SDL_FRect at{std::round(x), std::round(box.y + (box.h - img.h) / 2), static_cast<float>(img.w),
                static_cast<float>(img.h)};
-  list.copy(img.texture, at, 0, SDL_FLIP_NONE, {255, 255, 255, channel(alpha)});
+  if (angle == 0) {
+    list.copy(img.texture, at, 0, SDL_FLIP_NONE, {255, 255, 255, channel(alpha)});
+    return at;
+  }
+  // The image turns about its own centre on screen (clockwise, y down), so
+  // that centre is first carried round the box's centre by the same turn.
+  const float turn = -angle, r = turn * static_cast<float>(M_PI) / 180;
+  const float dx = at.x + at.w / 2 - (box.x + box.w / 2), dy = at.y + at.h / 2 - (box.y + box.h / 2);
+  SDL_FRect turned = at;
+  turned.x += dx * std::cos(r) - dy * std::sin(r) - dx;
+  turned.y += dx * std::sin(r) + dy * std::cos(r) - dy;
+  list.copy(img.texture, turned, turn, SDL_FLIP_NONE, {255, 255, 255, channel(alpha)});
   return at;
 }
 

@@ -16,8 +16,10 @@ namespace engine {
 int fittedPixelSize(TextRenderer& text, const std::string& utf8, const TextStyle& style, float boxWidth, int minPixels);
 
 // Draws `text` in `box`. `wrap` false keeps it on one line (input fields).
-// Returns the drawn image's pixel rectangle (empty when nothing was drawn).
+// `angle` (degrees, counter-clockwise) turns the text about the box's
+// centre, as a label on a turning object. Returns the drawn image's pixel
+// rectangle before turning (empty when nothing was drawn).
 SDL_FRect drawTextInBox(DrawList& list, TextRenderer& text, const std::string& utf8, TextStyle style,
-                        const SDL_FRect& box, float alpha, bool wrap = true);
+                        const SDL_FRect& box, float alpha, bool wrap = true, float angle = 0);
 
 }  // namespace engine

@@ -47,11 +47,10 @@ void rightColumn(engine::Game& game, const MenuTargets& t, MenuButtons& b) {
                              "", &column),
                   t.selectLevel)
                .ref();
-  b.spin = opener(game,
-                  round(game, "spin", "art/ui/icon_spin.svg",
-                        Place{{kColumnWidth / 2 - kRound / 2, bottom}, {kRound, kRound}, Anchor::Center, L}, &column),
-                  t.fortune)
-               .ref();
+  engine::Object& spin = round(game, "spin", "art/ui/icon_spin.svg",
+                               Place{{kColumnWidth / 2 - kRound / 2, bottom}, {kRound, kRound}, Anchor::Center, L}, &column);
+  giveClickSource(spin);
+  b.spin = spin.ref();
   engine::Object& wardrobe = round(
       game, "wardrobebtn", "art/ui/icon_hat.svg",
       Place{{kColumnWidth / 2 - kRound * 1.5f - 16, bottom}, {kRound, kRound}, Anchor::Center, L}, &column);

@@ -12,9 +12,10 @@ class Game;
 
 namespace zubly::menu_ui {
 
-// What the buttons open.
+// What the buttons open. The lucky spin's button opens its panel with the
+// banner: the scene gives it that (fortAd).
 struct MenuTargets {
-  engine::ObjectRef selectLevel, fortune, setting, quitpanel;
+  engine::ObjectRef selectLevel, setting, quitpanel;
   engine::ObjectRef wardrobe, hero, bubble;
 };
 

@@ -18,6 +18,7 @@
 #include "menu/menucamera.h"
 #include "menu/playgame.h"
 #include "menu/savesetting.h"
+#include "rewards/fortad.h"
 #include "platform/game.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
@@ -176,6 +177,14 @@ void wire(engine::Game& game, const MenuObjects& m) {
   back.click = game.clips().get("click");
   close.add<showpanel>().visible = m.stage.bubble;
 
+  // The lucky spin opens with its banner, from the menu and from the battle
+  // modes' too-few-coins message.
+  for (const engine::ObjectRef& opener : {m.buttons.spin, m.modes.spinshortcut}) {
+    auto& open = opener->add<fortAd>();
+    open.visible = m.spin.panel;
+    open.click = game.clips().get("click");
+  }
+
   auto& sides = game.create("ButtonShowHide").add<ButtonShowHide>();
   sides.SelectLevel = m.modes.panel;
   sides.Shop = m.shop.panel;
@@ -192,12 +201,11 @@ void buildMenuScene(engine::Game& game, const MenuSceneDef& def, std::shared_ptr
   m.stage = buildHeroStage(game);
   m.wardrobe = buildWardrobe(game, m.stage);
   m.shop = buildRankShop(game, m.status.uro);
-  m.spin = buildSpinPanel(game);
+  m.spin = buildSpinPanel(game, {.coins = m.status.text1, .adpanel = m.wardrobe.adhat});
   m.modes = buildModeSelection(game, {.shop = m.shop.panel, .fortune = m.spin.panel, .zvannum = m.status.zvannum});
   m.settings = buildSettingsPanel(game);
   m.question = buildQuitQuestion(game);
   m.buttons = buildMenuButtons(game, {.selectLevel = m.modes.panel,
-                                      .fortune = m.spin.panel,
                                       .setting = m.settings.panel,
                                       .quitpanel = m.question.panel,
                                       .wardrobe = m.wardrobe.panel,

@@ -70,6 +70,11 @@ MessagePanel buildMessagePanel(engine::Game& game, engine::Object& parent, const
     text.add<LanguageText>(def.english, def.russian ? def.russian : def.english);
     m.text = text.ref();
   }
+  if (def.valueName) {
+    engine::Object& value = ui::label(game, def.valueName, "", def.valueSize, placeOf(l.frame, l.text), &panel);
+    value.get<engine::TextLabel>()->color = kGold;
+    m.text = oneLine(value).ref();
+  }
   const float shift = def.goIcon ? (l.button[2] + kButtonGap) / 2 : 0;
   engine::Object& ok =
       ui::button(game, std::string(def.name) + "ok", "art/ui/button_green.svg", buttonAt(l, -shift), "OK", &panel);

@@ -22,6 +22,9 @@ struct MessageDef {
   // Instead of a caption: a text of the game's own, in both languages.
   const char* english = nullptr;
   const char* russian = nullptr;
+  // Or a value the caller sets (a prize, in gold), on a label of this name.
+  const char* valueName = nullptr;
+  float valueSize = 28;
   const char* goIcon = nullptr;
 };
 

@@ -104,7 +104,7 @@ void lockButtons(engine::Game& game, Openlevelwithrank& locks, const ModeSelecti
 // Both buttons of the too-few-coins message put it away and bring back
 // every mode window (the one it replaced among them): openlevel shows the
 // first, OpenLevelScript the other four. The button beside OK leaves for
-// the lucky spin.
+// the lucky spin, whose opening (fortAd, given by the scene) clicks.
 void noCoinButtons(engine::Game& game, engine::Object& panel, const ModeTargets& t, const MessagePanel& message,
                    const ModeSelection& m) {
   auto& windows = panel.add<OpenLevelScript>();
@@ -124,9 +124,9 @@ void noCoinButtons(engine::Game& game, engine::Object& panel, const ModeTargets&
       windows.OpenSlect3();
       windows.OpenSlect4();
     };
-    clicks(game, button);
   };
   wire(message.ok, {}, {});
+  clicks(game, message.ok);
   wire(message.go, t.fortune, panel.ref());
 }
 

@@ -1,0 +1,18 @@
+#include "rewards/fortad.h"
+
+#include "platform/object.h"
+#include "rewards/spin_banner.h"
+#include "ui/click_sound.h"
+#include "ui/refs.h"
+
+namespace zubly {
+
+void fortAd::onCreate() { audio = object().get<engine::AudioSource>(); }
+
+void fortAd::ShowSpinPanel() {
+  setShown(visible, true);
+  playClick(audio, click);
+  requestSpinBanner(game());
+}
+
+}  // namespace zubly

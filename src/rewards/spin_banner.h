@@ -1,0 +1,14 @@
+#pragma once
+// The lucky spin's banner: asked of the ad service when the spin panel
+// opens, put away when the wheel stops or the spin is finished. Without an
+// ad service nothing is shown.
+namespace engine {
+class Game;
+}
+
+namespace zubly {
+
+void requestSpinBanner(const engine::Game& game);
+void stopSpinBanner(const engine::Game& game);
+
+}  // namespace zubly

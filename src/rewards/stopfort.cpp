@@ -1,0 +1,34 @@
+#include "rewards/stopfort.h"
+
+#include "platform/object.h"
+#include "rewards/spin_banner.h"
+#include "state/vocabulary.h"
+#include "ui/click_sound.h"
+#include "ui/refs.h"
+
+namespace zubly {
+
+void stopfort::onCreate() { audio = object().get<engine::AudioSource>(); }
+
+void stopfort::onPointerUp() {
+  schedule(&stopfort::after3second, delays::kAfter3Second);
+  setShown(thisbtn, false);
+}
+
+void stopfort::after3second() {
+  if (pizda) {
+    setShown(flag, false);
+    setShown(arrow, true);
+    schedule(&stopfort::show, delays::kShow);
+    pizda = false;
+    playClick(audio, click);
+  }
+  stopSpinBanner(game());
+}
+
+void stopfort::show() {
+  setShown(success, true);
+  pizda = true;
+}
+
+}  // namespace zubly
