@@ -15,7 +15,8 @@ AdRig::AdRig(double fill) {
   s.app = app = std::make_shared<engine::FlagAppControl>();
   network = makeLocalAdNetwork(s.events, 1, fill);
   s.ads = network;
-  game = std::make_unique<engine::Game>(s);
+  audio = new RecordingAudio;
+  game = std::make_unique<engine::Game>(s, 1, std::unique_ptr<engine::AudioBackend>(audio));
   game->log().setEcho(false);
   showHouseAdsIn(*game, *network);
   registerScenes(*game);

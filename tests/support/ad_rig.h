@@ -8,6 +8,7 @@
 
 #include "platform/game.h"
 #include "platform/services/local_ad_network.h"
+#include "support/recording_audio.h"
 #include "support/temp_folder.h"
 
 namespace zubly::test {
@@ -16,6 +17,7 @@ struct AdRig {
   TempFolder folder{"zubly-ads"};
   std::shared_ptr<engine::ads::LocalAdNetwork> network;
   std::shared_ptr<engine::AppControl> app;
+  RecordingAudio* audio = nullptr;  // what plays; owned by the game
   std::unique_ptr<engine::Game> game;
 
   explicit AdRig(double fill = 1.0);
