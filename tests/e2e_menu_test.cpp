@@ -7,28 +7,15 @@
 #include <string>
 
 #include "state/loadout.h"
+#include "support/scene_dump_reading.h"
 #include "support/script_run.h"
 
+using zubly::test::find;
 using zubly::test::ScriptRun;
+using zubly::test::shown;
+using zubly::test::text;
 
 namespace {
-
-// The object of that name in a dump; null when there is none.
-const nlohmann::json* find(const nlohmann::json& dump, const std::string& name) {
-  for (const auto& o : dump["objects"])
-    if (o["name"] == name) return &o;
-  return nullptr;
-}
-
-std::string text(const nlohmann::json& dump, const std::string& name) {
-  const nlohmann::json* o = find(dump, name);
-  return o && o->contains("text") ? (*o)["text"].get<std::string>() : "(none)";
-}
-
-bool shown(const nlohmann::json& dump, const std::string& name) {
-  const nlohmann::json* o = find(dump, name);
-  return o && (*o)["shown"] == true;
-}
 
 // The game's system language comes from LANG.
 std::string systemLanguage(const char* locale) { return std::string("LANG=") + locale + " LANGUAGE="; }

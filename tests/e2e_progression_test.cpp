@@ -9,27 +9,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/scene_dump_reading.h"
 #include "support/script_run.h"
 
 using zubly::test::ScriptRun;
+using zubly::test::shown;
+using zubly::test::text;
 
 namespace {
-
-const nlohmann::json* find(const nlohmann::json& dump, const std::string& name) {
-  for (const auto& o : dump["objects"])
-    if (o["name"] == name) return &o;
-  return nullptr;
-}
-
-std::string text(const nlohmann::json& dump, const std::string& name) {
-  const nlohmann::json* o = find(dump, name);
-  return o && o->contains("text") ? (*o)["text"].get<std::string>() : "(none)";
-}
-
-bool shown(const nlohmann::json& dump, const std::string& name) {
-  const nlohmann::json* o = find(dump, name);
-  return o && (*o)["shown"] == true;
-}
 
 // The run's data folder with these coins stored, the rest left to the first
 // start; English, whatever the machine's language.
