@@ -169,6 +169,14 @@ TEST_F(LuckySpin, AThousandAndTheTopPrizeMake1250AndRedrawTheRating) {
   EXPECT_EQ(rig.textOf("wini"), "1250");
 }
 
+// The coin file stops at the largest number instead of wrapping.
+TEST_F(LuckySpin, APrizeNearTheTopOfTheCoinFileSaturates) {
+  rig.folder.write(zubly::files::kCoins, "2147483600");
+  pointAt(315);
+  EXPECT_EQ(coinFile(), "2147483647");
+  EXPECT_EQ(rig.textOf("text1"), "2147483647");
+}
+
 // A pointer on the border of two sectors meets both and pays both, each by
 // its own read-add-write; the prize label keeps the second.
 TEST_F(LuckySpin, APointerOnABorderPaysBothSectors) {
