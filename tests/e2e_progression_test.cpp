@@ -28,6 +28,9 @@ void storeCoins(ScriptRun& run, const std::string& coins) {
 
 nlohmann::json dump(const ScriptRun& run, const std::string& file) { return nlohmann::json::parse(run.read(file)); }
 
+// The small map whose bot drops into the water: a battle won within 5.5 s.
+const std::string kDrownMap = std::string(ZUBLY_ASSET_DIR) + "/../tests/fixtures/maps/drown.tmj";
+
 // From the logo to the battle modes.
 const std::string kToTheModes =
     "wait 0.2\n"
@@ -153,7 +156,6 @@ TEST(EndToEndProgression, RankTwoBoughtOpensTheSecondMode) {
 // the coins are banked and the menu comes back with the new balance on the
 // coin label and the rating's coin line, and the place offline as "???".
 TEST(EndToEndProgression, ABattleWonIsBankedAndTheMenuShowsTheNewBalance) {
-  const std::string map = std::string(ZUBLY_ASSET_DIR) + "/../tests/fixtures/maps/drown.tmj";
   ScriptRun run("won");
   storeCoins(run, "850");
   run.start(
@@ -162,7 +164,7 @@ TEST(EndToEndProgression, ABattleWonIsBankedAndTheMenuShowsTheNewBalance) {
       "tap collect\n"
       "wait 0.3\n"
       "dump home.json\n",
-      "7", "--map '" + map + "' --ad-fill never");
+      "7", "--map '" + kDrownMap + "' --ad-fill never");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const nlohmann::json won = dump(run, "won.json");
   ASSERT_TRUE(shown(won, "textwin")) << "the win panel is up";
@@ -175,4 +177,42 @@ TEST(EndToEndProgression, ABattleWonIsBankedAndTheMenuShowsTheNewBalance) {
   EXPECT_EQ(text(home, "text1"), balance);
   EXPECT_EQ(text(home, "wini"), balance);
   EXPECT_EQ(text(home, "top"), "???") << "the tests keep the game offline";
+}
+
+// The loop in one run: a battle won and banked, a spin, rank 2 bought with
+// what they brought, and the second mode entered for its fee.
+TEST(EndToEndProgression, TheWholeLoopInOneRun) {
+  ScriptRun run("loop");
+  storeCoins(run, "2900");
+  run.start(
+      "wait 5.5\n"
+      "dump won.json\n"
+      "tap collect\n"
+      "wait 0.3\n"
+      "tap spin\n"
+      "wait 0.2\n"
+      "tap btnplay\n"
+      "wait 1.3\n"
+      "tap btnstop\n"
+      "wait 1.8\n"
+      "dump spun.json\n"
+      "tap successok\n"
+      "tap closespin\n"
+      "tap rankcard\n"
+      "tap buybtn\n"
+      "tap youbuyitgo\n"
+      "tap lockLevel1\n"
+      "tap gobtn2\n"
+      "wait 4.1\n"
+      "dump battle.json\n",
+      "7", "--map '" + kDrownMap + "' --ad-fill never");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const int won = std::stoi(text(dump(run, "won.json"), "textwin"));
+  const nlohmann::json spun = dump(run, "spun.json");
+  EXPECT_EQ(spun["scene"], "Scene1");
+  const int prize = std::stoi(text(spun, "spintext2"));
+  EXPECT_EQ(text(spun, "text1"), std::to_string(2900 + won + prize));
+  EXPECT_EQ(dump(run, "battle.json")["scene"], "map2");
+  EXPECT_EQ(run.save("uro.txt"), "2");
+  EXPECT_EQ(run.save("mon.txt"), std::to_string(2900 + won + prize - 3000 - 150));
 }
