@@ -2,6 +2,8 @@
 // material colour and the over-bright flash, animation frames, missing art.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/animator.h"
 #include "platform/render/sprite_drawer.h"
 #include "platform/render/texture_cache.h"
@@ -197,4 +199,27 @@ TEST_F(RenderWorld, AnimationFrameFollowsParameterAndTime) {
   game.frames(18);  // 0.3 s of game time: the second frame
   target.draw(game);
   EXPECT_TRUE(near(target.pixel(160, 90), kBlue)) << target.pixel(160, 90);
+}
+
+// Pieces laid edge to edge at fractional pixel positions (ground and water
+// tiles) meet with no gap of background between them, and their row ends
+// where the last piece ends.
+TEST_F(RenderWorld, SnappedPiecesLaidEdgeToEdgeLeaveNoGap) {
+  constexpr float kWidth = 1.37f;  // units: 24.66 pixels, never a whole number
+  constexpr int kPieces = 8;
+  for (float start : {-5.0f, -4.97f, -4.93f, -4.9f}) {
+    SCOPED_TRACE(start);
+    engine::Game row;
+    row.log().setEcho(false);
+    addCamera(row);
+    for (int i = 0; i < kPieces; ++i) {
+      engine::Object& o = addSprite(row, "red_square.svg", {start + kWidth * (i + 0.5f), 0, 0}, {kWidth, 1});
+      o.get<engine::Sprite>()->snapEdges = true;
+    }
+    target.draw(row);
+    const float left = 160 + start * 18, right = left + kPieces * kWidth * 18;
+    const int x0 = static_cast<int>(std::ceil(left)), x1 = static_cast<int>(std::floor(right));
+    EXPECT_EQ(target.countNear(x0, 88, x1, 92, kRed), (x1 - x0) * 4) << "a gap between pieces";
+    EXPECT_EQ(target.paintedIn(x1 + 1, 88, x1 + 4, 92), 0) << "the row reaches past its last piece";
+  }
 }

@@ -24,6 +24,11 @@ class Sprite : public Component {
   std::string image;  // asset path, e.g. "art/zubly.svg"
   Vec2 size;
   Color color;  // material colour; components above 1 flash white
+  // Draw with every edge on a whole pixel, so that pieces laid edge to edge
+  // (ground and water tiles) meet with neither a gap nor an overlap, whatever
+  // the view. Each piece then takes its exact width and a repeating pattern
+  // keeps its phase across the joints.
+  bool snapEdges = false;
   // Optional sequences chosen by an animator parameter: value -> sequence.
   std::string sequenceParameter;
   std::map<int, SpriteSequence> sequences;

@@ -24,6 +24,14 @@ float rasterViewSize(const Camera& c) {
   return c.rasterViewSize > 0 ? std::min(c.rasterViewSize, c.viewSize) : c.viewSize;
 }
 
+// The rectangle whose edges are those of `r` rounded to whole pixels: two
+// rectangles that share an edge still share it, where rounding the position
+// and the size apart would leave a gap or an overlap of a pixel.
+SDL_FRect snappedToPixels(const SDL_FRect& r) {
+  const float x0 = std::round(r.x), y0 = std::round(r.y);
+  return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+
 }  // namespace
 
 void WorldDrawer::prepare(const Game& game, SpriteDrawer& sprites, int pixelsHigh) {
@@ -72,8 +80,10 @@ void WorldDrawer::draw(Game& game, SpriteDrawer& sprites, const PixelRect& view)
     float reach = std::sqrt(w * w + h * h) / 2;
     if (cx + reach < left || cx - reach > left + pixelsWide || cy + reach < top || cy - reach > top + pixelsHigh)
       continue;
-    SpritePlacement at{{cx - w / 2, cy - h / 2, w, h}, item.object->worldAngle(),     item.object->mirroredX(), 1,
-                       std::abs(s.size.x) * rasterPpu, std::abs(s.size.y) * rasterPpu};
+    SDL_FRect rect{cx - w / 2, cy - h / 2, w, h};
+    if (s.snapEdges) rect = snappedToPixels(rect);
+    SpritePlacement at{rect, item.object->worldAngle(),      item.object->mirroredX(),
+                       1,    std::abs(s.size.x) * rasterPpu, std::abs(s.size.y) * rasterPpu};
     sprites.draw(s, *item.object, at, time);
   }
 }

@@ -26,7 +26,10 @@ int copiesOver(float length, float each) {
   return n >= 1 ? static_cast<int>(std::min(n, kMaxArtCopies)) : 1;  // NaN: 1
 }
 
-// Covers a long piece with copies of one picture, each about `tile` wide.
+// Covers a long piece with copies of one picture, each about `tile` wide,
+// laid edge to edge: each copy is drawn at exactly its share of the length
+// with its edges on whole pixels, so a pattern that repeats across the
+// picture's width (the water's wave) runs on unbroken from copy to copy.
 void tile(engine::Game& game, engine::Object& parent, const std::string& image, engine::Vec2 size, float tile,
           float depth) {
   int n = copiesOver(size.x, tile);
@@ -34,12 +37,13 @@ void tile(engine::Game& game, engine::Object& parent, const std::string& image, 
   for (int i = 0; i < n; ++i) {
     engine::Object& t = game.create(parent.name() + "art", &parent);
     t.setLocalPosition({-size.x / 2 + w * (static_cast<float>(i) + 0.5f), 0, depth - parent.position().z});
-    t.add<engine::Sprite>(image, engine::Vec2{w * tuning::kTileOverlap, size.y});
+    t.add<engine::Sprite>(image, engine::Vec2{w, size.y}).snapEdges = true;
   }
 }
 
 // A platform drawn as one slab: a rounded end, as many middle pieces as fit,
-// and the end again turned half round. `size` is the drawn size.
+// and the end again turned half round, laid edge to edge like tile()'s
+// copies. `size` is the drawn size.
 void slab(engine::Game& game, engine::Object& parent, engine::Vec2 size, float depth, const MapArt& art) {
   const float end = std::min(size.y, size.x / 2);  // the end art is square
   const float middle = size.x - 2 * end;
@@ -49,7 +53,7 @@ void slab(engine::Game& game, engine::Object& parent, engine::Vec2 size, float d
     engine::Object& t = game.create(parent.name() + "art", &parent);
     t.setLocalPosition({x, 0, depth - parent.position().z});
     if (turned) t.setRotation({0, 180, 0});
-    t.add<engine::Sprite>(image, engine::Vec2{width * tuning::kTileOverlap, size.y});
+    t.add<engine::Sprite>(image, engine::Vec2{width, size.y}).snapEdges = true;
   };
   piece(art.platformEnd, -size.x / 2 + end / 2, end, false);
   for (int i = 0; i < n; ++i) piece(art.platformMid, -size.x / 2 + end + w * (static_cast<float>(i) + 0.5f), w, false);

@@ -17,7 +17,6 @@ inline constexpr float kPortalDepth = 0.2f;    // behind the fighters and the pi
 inline constexpr float kPlatformArtThickness = 1.6f;               // picture height / collider height
 inline constexpr float kSmallTileWidth = 3.2f;                     // "small" platforms: tile width / collider height
 inline constexpr float kWaterTileWidth = 4;                        // water: tile width / its height
-inline constexpr float kTileOverlap = 1.02f;                       // each tile a hair wider, hiding the seams
 inline constexpr float kStarArtScale = 2.4f;                       // star picture across / its radius
 inline constexpr engine::Color kJumperTint{0.75f, 0.9f, 1.0f, 1};  // a jumper is a crate in pale blue
 
