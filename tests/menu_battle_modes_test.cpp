@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "menu_fixture.h"
+#include "scenes/map_scene.h"
 
 using menutest::MenuRig;
 
@@ -236,4 +237,17 @@ TEST(MenuBattleModes, TheErrorLineSpeaksTheMenusLanguage) {
   rig.release("gobtn1");
   rig.game->frames(60 * 4 + 2);
   EXPECT_EQ(rig.text("maperror"), "Карту боя не удалось загрузить. Твои 150 монет вернулись.");
+}
+
+// The check asked before a mode leaves: each mode's map builds, a map file
+// that is not there says why, and a scene nobody registered is unknown.
+TEST(MenuBattleModes, TheMapCheckKnowsEachModesMap) {
+  MenuRig rig;
+  rig.start();
+  for (int n = 1; n <= 5; ++n) {
+    const std::string map = "map" + std::to_string(n);
+    EXPECT_EQ(rig.game->scenes().problem(*rig.game, map), "") << map;
+  }
+  EXPECT_NE(zubly::mapProblem("map0").find("cannot read"), std::string::npos) << zubly::mapProblem("map0");
+  EXPECT_EQ(rig.game->scenes().problem(*rig.game, "map0"), "unknown scene");
 }
