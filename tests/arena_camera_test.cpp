@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "arena/camera.h"
 #include "platform/game.h"
+#include "platform/log.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/services/desktop_services.h"
@@ -111,6 +114,25 @@ TEST_F(CameraFixture, CaptionsFollowTheStoredLanguage) {
     }
     EXPECT_EQ(wins, c.win ? *c.win : Words{"scene text"});
     EXPECT_EQ(losses, c.lose ? *c.lose : Words{"scene text"});
+  }
+}
+
+// The language file's line goes to the log escaped and short: escape
+// sequences in it never reach the terminal, a long line is no long log line.
+TEST_F(CameraFixture, TheLoggedLanguageIsEscapedAndCutShort) {
+  struct Case {
+    std::string stored;
+    std::string logged;
+  };
+  const std::vector<Case> cases = {
+      {"\x1b[2J\x1b]0;owned\x07", "battle language: \\x1b[2J\\x1b]0;owned\\x07"},
+      {std::string(4000, 'r'), "battle language: " + std::string(engine::kMaxShownTextBytes, 'r') + "..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logged);
+    fs::remove_all(dir);
+    make(c.stored.c_str());
+    EXPECT_TRUE(game->log().contains(c.logged));
   }
 }
 

@@ -51,6 +51,8 @@ std::string printable(std::string_view text, size_t maxBytes) {
   return out;
 }
 
+std::string inQuotes(std::string_view text) { return "'" + printable(text) + "'"; }
+
 void Log::write(std::string line) {
   if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
   lines_.push_back(std::move(line));

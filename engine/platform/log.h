@@ -16,6 +16,9 @@ inline constexpr size_t kMaxShownTextBytes = 80;
 // "\\"), and it is cut to `maxBytes` with "..." when longer. Valid UTF-8
 // (a Russian nickname) stays as it is.
 std::string printable(std::string_view text, size_t maxBytes = kMaxShownTextBytes);
+// `text` made printable and put in single quotes: how a message shows a
+// name or a word from outside ("unknown command: 'jmup'").
+std::string inQuotes(std::string_view text);
 
 class Log {
  public:
