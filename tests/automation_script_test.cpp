@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "platform/automation/script.h"
+#include "platform/log.h"
 
 using engine::Script;
 using engine::ScriptError;
 using Kind = engine::ScriptCommand::Kind;
+using namespace std::string_literals;
 
 TEST(Automation, ParsesEveryCommand) {
   auto parsed = engine::parseScript(
@@ -69,6 +71,9 @@ TEST(Automation, ParseErrorsNameTheLine) {
       {"screenshot\n", 1, "needs a file name"},
       {"dump\n", 1, "needs a file name"},
       {"quit now\n", 1, "takes no argument"},
+      {"wait 86400.5\n", 1, "more seconds than a day of game time: '86400.5'"},
+      {"hold jumpbtn 1e300\n", 1, "more seconds than a day of game time: '1e300'"},
+      {"wait 1\rjmup\r", 2, "unknown command: 'jmup'"},  // lone CRs end lines too
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -77,5 +82,54 @@ TEST(Automation, ParseErrorsNameTheLine) {
     const ScriptError& e = std::get<ScriptError>(parsed);
     EXPECT_EQ(e.line, c.line);
     EXPECT_NE(e.message.find(c.messagePart), std::string::npos) << e.message;
+  }
+}
+
+// Files saved on other systems: CRLF or lone-CR line ends, a byte-order mark
+// in front. Each gives the same commands on the same lines.
+TEST(Automation, AnyLineEndAndALeadingByteOrderMarkParseAlike) {
+  const std::vector<std::string> sources = {
+      "wait 86400\n\npress btn a\ntype x y\n",
+      "wait 86400\r\n\r\npress btn a\r\ntype x y\r\n",
+      "wait 86400\r\rpress btn a\rtype x y",
+      "\xEF\xBB\xBFwait 86400\n\npress btn a\ntype x y\n",
+      "\xEF\xBB\xBFwait 86400\r\n\npress btn a\rtype x y\r\n",
+  };
+  for (const std::string& source : sources) {
+    SCOPED_TRACE(source);
+    auto parsed = engine::parseScript(source);
+    ASSERT_TRUE(std::holds_alternative<Script>(parsed)) << std::get<ScriptError>(parsed).message;
+    const auto& c = std::get<Script>(parsed).commands;
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0].kind, Kind::Wait);
+    EXPECT_DOUBLE_EQ(c[0].seconds, engine::kMaxWaitSeconds) << "a day of game time is still allowed";
+    EXPECT_EQ(c[1].line, 3);
+    EXPECT_EQ(c[1].text, "btn a");
+    EXPECT_EQ(c[2].line, 4);
+    EXPECT_EQ(c[2].text, "x y") << "no line end kept in typed text";
+  }
+}
+
+// A bad line's text reaches the terminal: control characters and a NUL are
+// escaped (never cut the message or drive the terminal), and a huge line is
+// echoed short.
+TEST(Automation, ABadLineIsEchoedEscapedAndShort) {
+  struct Case {
+    std::string source;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"ju\0mp now\n"s, "unknown command: 'ju\\x00mp'"},
+      {"\x1b]0;owned\x07 1\n", "unknown command: '\\x1b]0;owned\\x07'"},
+      {"key F\x7f\n", "unknown key name: 'F\\x7f'"},
+      {std::string(5'000'000, 'w') + "\n", "unknown command: '" + std::string(engine::kMaxShownTextBytes, 'w') + "...'"},
+      {"wait " + std::string(1'000'000, '9') + "x\n",
+       "bad number of seconds: '" + std::string(engine::kMaxShownTextBytes, '9') + "...'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    auto parsed = engine::parseScript(c.source);
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed));
+    EXPECT_EQ(std::get<ScriptError>(parsed).message, c.message);
   }
 }

@@ -1,16 +1,20 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "platform/services/files.h"
 #include "support/script_run.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +80,7 @@ TEST(EndToEnd, FailedScriptsExitWithCodeThreeNamingTheLine) {
        "script run.txt line 3: no shown object named 'no-such-object'", true},
       {"dump before.json\nwiat 1\n", "script run.txt line 2: unknown command: 'wiat'", false},
       {"wait soon\n", "script run.txt line 1: bad number of seconds: 'soon'", false},
+      {"dump before.json\nwait 1e9\n", "script run.txt line 2: more seconds than a day of game time: '1e9'", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -86,6 +91,52 @@ TEST(EndToEnd, FailedScriptsExitWithCodeThreeNamingTheLine) {
     EXPECT_EQ(fs::exists(run.dir / "before.json"), c.ran) << "a bad script is refused before it starts";
     EXPECT_FALSE(fs::exists(run.dir / "after.json"));
   }
+}
+
+// A dump or screenshot writes only to a new name or over a regular file:
+// a FIFO, a folder or a link there stays as it was. A write that fails (a
+// full disk) fails the script with exit 3 and leaves no partial file.
+TEST(EndToEnd, OutputGoesOnlyToNewOrRegularFilesAndAFailedWriteFailsTheScript) {
+  struct Case {
+    std::string name;
+    std::function<void(const fs::path&)> plant;  // what stands at the name first
+    fs::file_type kept;                          // what must stand there after
+  };
+  const std::vector<Case> cases = {
+      {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, fs::file_type::fifo},
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
+      {"device link", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }, fs::file_type::symlink},
+      {"dangling link", [](const fs::path& p) { fs::create_symlink("unmounted/drive.json", p); }, fs::file_type::symlink},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string command : {"dump", "screenshot"}) {
+      ScriptRun run("out");
+      c.plant(run.dir / "out.file");
+      run.start("wait 0.1\n" + command + " out.file\ndump after.json\n");
+      EXPECT_EQ(run.exitCode, 3) << command;
+      EXPECT_NE(run.err.find("script run.txt line 2: could not write " + command + " out.file"), std::string::npos)
+          << run.err;
+      EXPECT_EQ(fs::symlink_status(run.dir / "out.file").type(), c.kept) << command;
+      EXPECT_FALSE(fs::exists(run.dir / "after.json")) << "the script ended at the failed write";
+    }
+  }
+
+  ScriptRun regular("regular");
+  std::ofstream(regular.dir / "old.json") << "old";
+  regular.start("dump old.json\n");
+  EXPECT_EQ(regular.exitCode, 0) << regular.err;
+  EXPECT_TRUE(nlohmann::json::accept(regular.read("old.json"))) << "a regular file is replaced";
+
+  // A full disk: writes beyond 2 KB fail (SIGXFSZ ignored, so the write
+  // returns an error as on a full disk instead of ending the game).
+  ScriptRun full("full");
+  full.start("wait 0.1\nscreenshot shot.png\ndump after.json\n", "7", "", "trap '' XFSZ; ulimit -f 4;");
+  EXPECT_EQ(full.exitCode, 3) << full.err;
+  EXPECT_NE(full.err.find("script run.txt line 2: could not write screenshot shot.png"), std::string::npos) << full.err;
+  EXPECT_FALSE(fs::exists(full.dir / "shot.png")) << "no partial picture is left";
+  for (const auto& entry : fs::directory_iterator(full.dir))
+    EXPECT_FALSE(engine::isTemporaryName(entry.path().filename().string())) << entry.path();
 }
 
 TEST(EndToEnd, QuitEndsTheRunAndAMissingScriptFails) {

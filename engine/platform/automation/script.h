@@ -9,7 +9,10 @@
 //   key NAME                an SDL key name, through the key bindings
 //   choose NAME OPTION      a drop-down's option by its number (0 first)
 //   screenshot FILE.png / dump FILE.json / quit
-// A parse error names the line; parsing stops at the first one.
+// Lines end in LF, CRLF or a lone CR; a leading UTF-8 byte-order mark is
+// dropped. A wait or hold is at most kMaxWaitSeconds. A parse error names
+// the line and shows the offending text escaped and cut short; parsing
+// stops at the first one.
 #include <SDL.h>
 
 #include <string>
@@ -17,6 +20,10 @@
 #include <vector>
 
 namespace engine {
+
+// The longest wait or hold: a day of game time. A longer one would keep a
+// run without --frames going for ever.
+inline constexpr double kMaxWaitSeconds = 24 * 60 * 60;
 
 struct ScriptCommand {
   enum class Kind { Wait, Press, Release, Tap, Hold, Type, Key, Choose, Screenshot, Dump, Quit };

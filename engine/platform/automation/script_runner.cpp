@@ -8,6 +8,7 @@
 #include "platform/frontend/pointer_router.h"
 #include "platform/frontend/text_focus.h"
 #include "platform/game.h"
+#include "platform/log.h"
 #include "platform/ui/widgets.h"
 
 namespace engine {
@@ -59,9 +60,9 @@ ScriptRunner::Step ScriptRunner::waitFor(Game& game, double seconds) {
 
 ScriptRunner::Step ScriptRunner::pressNamed(Game& game, const ScriptCommand& c) {
   Object* target = game.findShownByName(c.text);
-  if (!target) return fail(c, "no shown object named '" + c.text + "'");
-  if (!game.takesInput(*target)) return fail(c, "'" + c.text + "' takes no presses while the scene is held");
-  if (!held_.insert(c.text).second) return fail(c, "'" + c.text + "' is already pressed");
+  if (!target) return fail(c, "no shown object named " + inQuotes(c.text));
+  if (!game.takesInput(*target)) return fail(c, inQuotes(c.text) + " takes no presses while the scene is held");
+  if (!held_.insert(c.text).second) return fail(c, inQuotes(c.text) + " is already pressed");
   def_.pointers->press(game, pointerFor(c.text), *target);
   return Step::Next;
 }
@@ -69,7 +70,7 @@ ScriptRunner::Step ScriptRunner::pressNamed(Game& game, const ScriptCommand& c) 
 // The up reaches the pressed object wherever it is now; after a scene load
 // the game has already let go of the pointer and the up does nothing.
 ScriptRunner::Step ScriptRunner::releaseNamed(Game& game, const ScriptCommand& c) {
-  if (!held_.erase(c.text)) return fail(c, "'" + c.text + "' is not pressed");
+  if (!held_.erase(c.text)) return fail(c, inQuotes(c.text) + " is not pressed");
   def_.pointers->up(game, pointerFor(c.text));
   return Step::Next;
 }
@@ -104,17 +105,18 @@ ScriptRunner::Step ScriptRunner::run(Game& game, const ScriptCommand& c) {
     case Kind::Choose: {
       Object* target = game.findShownByName(c.text);
       Dropdown* dropdown = target ? target->get<Dropdown>() : nullptr;
-      if (!dropdown) return fail(c, "no shown drop-down named '" + c.text + "'");
+      if (!dropdown) return fail(c, "no shown drop-down named " + inQuotes(c.text));
       if (c.option >= static_cast<int>(dropdown->options.size()))
-        return fail(c, "'" + c.text + "' has no option " + std::to_string(c.option));
+        return fail(c, inQuotes(c.text) + " has no option " + std::to_string(c.option));
       dropdown->choose(c.option);
       return Step::Next;
     }
     case Kind::Screenshot:
-      if (!def_.screenshot || !def_.screenshot(game, c.text)) return fail(c, "could not write screenshot " + c.text);
+      if (!def_.screenshot || !def_.screenshot(game, c.text))
+        return fail(c, "could not write screenshot " + printable(c.text));
       return Step::Next;
     case Kind::Dump:
-      if (!writeSceneDump(game, c.text)) return fail(c, "could not write dump " + c.text);
+      if (!writeSceneDump(game, c.text)) return fail(c, "could not write dump " + printable(c.text));
       return Step::Next;
     case Kind::Quit: stopped_ = true; return Step::Stop;
   }
