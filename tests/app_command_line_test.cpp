@@ -50,6 +50,9 @@ TEST(CommandLine, GoodCommandLines) {
   auto idle = parse({"--simulate", "map2", "--battles", "3", "--idle"});
   ASSERT_TRUE(std::holds_alternative<CommandLine>(idle)) << std::get<UsageError>(idle).message;
   EXPECT_TRUE(std::get<CommandLine>(idle).idleHero);
+
+  auto headless = parse({"--headless", "--simulate", "map2", "--battles", "3"});
+  EXPECT_TRUE(std::holds_alternative<CommandLine>(headless)) << "--headless says what the simulator does anyway";
 }
 
 TEST(CommandLine, AdFillAndAMapFile) {
@@ -83,6 +86,12 @@ TEST(CommandLine, BadCommandLinesAreUsageErrors) {
       {{"--idle"}, "--idle goes with --simulate"},
       {{"--ad-fill"}, "--ad-fill needs always, never or a share from 0 to 1"},
       {{"--map"}, "--map needs a Tiled map file"},
+      {{"--simulate", "map1", "--battles", "2", "--frames", "60"}, "--frames has no effect with --simulate"},
+      {{"--scene", "map2", "--simulate", "map1", "--battles", "2"}, "--scene has no effect with --simulate"},
+      {{"--simulate", "map1", "--battles", "2", "--script", "s.txt"}, "--script has no effect with --simulate"},
+      {{"--simulate", "map1", "--battles", "2", "--data-dir", "d"}, "--data-dir has no effect with --simulate"},
+      {{"--simulate", "map1", "--battles", "2", "--map", "m.tmj"}, "--map has no effect with --simulate"},
+      {{"--simulate", "map1", "--battles", "2", "--ad-fill", "never"}, "--ad-fill has no effect with --simulate"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::vector<std::string>(c.args.begin(), c.args.end())));
@@ -135,6 +144,40 @@ TEST_F(CommandLineBinary, BadOptionExitsWithUsage) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.stderrText.find("unknown option: --bogus"), std::string::npos) << r.stderrText;
   EXPECT_NE(r.stderrText.find(zubly::usageText()), std::string::npos) << r.stderrText;
+}
+
+// A --data-dir the game cannot save in is a usage error, said before the
+// game starts; a missing one is created with its parents, and a link to a
+// folder serves as the folder.
+TEST_F(CommandLineBinary, ADataFolderThatCannotServeIsAUsageError) {
+  std::ofstream(dir_ + "/file") << "not a folder";
+  fs::create_directory(dir_ + "/real");
+  fs::create_directory_symlink(dir_ + "/real", dir_ + "/link");
+  struct Case {
+    std::string dataDir;
+    int exitCode;
+    std::string message;  // empty: none expected
+  };
+  const std::vector<Case> cases = {
+      {dir_ + "/file", 2, "--data-dir " + dir_ + "/file is not a folder"},
+      {dir_ + "/file/data", 2, "--data-dir " + dir_ + "/file/data lies under " + dir_ + "/file, which is not a folder"},
+      {"/proc/zubly-data", 2, "--data-dir /proc/zubly-data cannot be created: "},
+      {"/proc/self", 2, "--data-dir /proc/self cannot be written"},
+      {dir_ + "/new/deeper/data", 0, ""},
+      {dir_ + "/link/", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dataDir);
+    RunResult r = runGame("--headless --frames 10 --data-dir '" + c.dataDir + "'", dir_ + "/err.txt");
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.stderrText;
+    if (c.exitCode != 0) {
+      EXPECT_NE(r.stderrText.find("zubly: " + c.message), std::string::npos) << r.stderrText;
+      EXPECT_NE(r.stderrText.find(zubly::usageText()), std::string::npos) << r.stderrText;
+    } else {
+      EXPECT_TRUE(fs::exists(c.dataDir + engine::FolderLock::kFileName)) << "the game owned the folder";
+    }
+  }
+  EXPECT_TRUE(fs::is_regular_file(dir_ + "/file")) << "a file in the way is left alone";
 }
 
 // A second game on a data folder that a running game owns says so and

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstring>
+#include <string>
+#include <utility>
 
 namespace zubly {
 
@@ -65,7 +67,22 @@ std::variant<CommandLine, engine::UsageError> parseCommandLine(int argc, const c
   if (!c.simulateMap.empty() && c.battles == 0) return engine::UsageError{"--simulate needs --battles N"};
   if (c.simulateMap.empty() && c.idleHero) return engine::UsageError{"--idle goes with --simulate"};
   if (c.simulateMap.empty() && c.battles != 0) return engine::UsageError{"--battles goes with --simulate"};
-  if (!c.simulateMap.empty()) c.launch.headless = true;  // the simulator never opens a window
+  if (!c.simulateMap.empty()) {
+    // The simulator plays games of its own, headless, on throwaway data
+    // folders: these options would change nothing, so they are refused
+    // rather than silently ignored.
+    const std::pair<bool, const char*> unused[] = {
+        {c.launch.frames.has_value(), "--frames"},
+        {!c.launch.scene.empty(), "--scene"},
+        {!c.launch.script.empty(), "--script"},
+        {!c.launch.dataDir.empty(), "--data-dir"},
+        {!c.mapFile.empty(), "--map"},
+        {c.adFill.has_value(), "--ad-fill"},
+    };
+    for (auto [given, name] : unused)
+      if (given) return engine::UsageError{std::string(name) + " has no effect with --simulate"};
+    c.launch.headless = true;  // the simulator never opens a window
+  }
   return c;
 }
 

@@ -3,7 +3,8 @@
 // `--ad-fill always|never|RATE` (how often the local ad network fills an ad:
 // never means no ads at all), `--map FILE` (plays a battle map from a Tiled
 // file, for map makers and tests), and the battle simulator's
-// `--simulate MAP --battles N [--idle]`.
+// `--simulate MAP --battles N [--idle]`. Options that would have no effect
+// in the chosen mode are usage errors.
 #include <optional>
 #include <string>
 #include <variant>

@@ -1,5 +1,6 @@
 #include "app/data_folder_claim.h"
 
+#include "platform/log.h"
 #include "platform/services/desktop_services.h"
 #include "platform/services/files.h"
 
@@ -7,6 +8,12 @@ namespace zubly {
 
 ClaimedDataFolder claimDataFolder(const std::string& dataDir, const char* org, const char* app) {
   ClaimedDataFolder c;
+  if (!dataDir.empty()) {
+    if (std::string why = engine::prepareWritableFolder(dataDir); !why.empty()) {
+      c.badDataDir = "--data-dir " + engine::printable(dataDir) + " " + why;
+      return c;
+    }
+  }
   c.folder = dataDir.empty() ? engine::prefPathDataFolder(org, app) : std::make_shared<engine::FixedDataFolder>(dataDir);
   const std::string path = c.folder->path();
   if (path.empty()) return c;  // no data folder: nothing is saved, nothing to guard
@@ -15,6 +22,8 @@ ClaimedDataFolder claimDataFolder(const std::string& dataDir, const char* org, c
   if (!c.lock) {
     if (why == engine::FolderLock::Failure::InUse)
       c.error = "the data folder " + path + " is in use by another running game";
+    else if (!dataDir.empty())
+      c.badDataDir = "--data-dir " + engine::printable(dataDir) + " cannot be written";
     return c;
   }
   engine::removeLeftTemporaries(path);

@@ -66,6 +66,7 @@ int runApp(int argc, const char* const* argv) {
 
   // So does a second game on the same data folder: it would write the same saves.
   ClaimedDataFolder data = claimDataFolder(opt.dataDir, kOrganisation, kAppName);
+  if (!data.badDataDir.empty()) return usage(data.badDataDir);
   if (!data.error.empty()) {
     std::fprintf(stderr, "zubly: cannot start: %s\n", data.error.c_str());
     return kExitStartFailed;

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -27,6 +28,11 @@ constexpr size_t kReadChunkBytes = 64 * 1024;
 bool isRegular(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool isFolder(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool writeAll(int fd, const std::string& content) {
@@ -57,6 +63,26 @@ void syncFolderOf(const std::string& path) {
 }
 
 }  // namespace
+
+std::string prepareWritableFolder(const std::string& path) {
+  std::string folder = path;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  // Each step of the path, the folder itself last.
+  for (size_t i = 1; i <= folder.size(); ++i) {
+    if (i < folder.size() && folder[i] != '/') continue;
+    const std::string step = folder.substr(0, i);
+    struct stat st;
+    if (::stat(step.c_str(), &st) == 0) {  // a link counts as what it leads to
+      if (S_ISDIR(st.st_mode)) continue;
+      return i == folder.size() ? "is not a folder" : "lies under " + step + ", which is not a folder";
+    }
+    if (::mkdir(step.c_str(), 0700) == 0) continue;
+    const int error = errno;
+    if (!isFolder(step)) return std::string("cannot be created: ") + std::strerror(error);
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return "cannot be written";
+  return "";
+}
 
 bool fileExists(const std::string& path) { return isRegular(path); }
 

@@ -11,6 +11,12 @@ namespace engine {
 // Bytes a whole-file read takes unless its caller gives a smaller limit.
 inline constexpr size_t kMaxWholeFileBytes = 64u << 20;
 
+// Makes `path` a folder this process can write files in: creates it and
+// its missing parents. Returns why it cannot be one ("is not a folder",
+// "lies under ..., which is not a folder", "cannot be created: ...",
+// "cannot be written"), or an empty string when it is ready.
+std::string prepareWritableFolder(const std::string& path);
+
 // A regular file stands at `path` (a link to one counts).
 bool fileExists(const std::string& path);
 // Nothing at all stands at `path`: no file, folder, device, FIFO or link,
