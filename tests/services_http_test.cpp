@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/services/desktop_services.h"
+#include "platform/services/files.h"
 #include "support/tiny_http_server.h"
 
 namespace {
@@ -81,4 +83,48 @@ TEST_F(ServicesHttp, RefusesOtherSchemes) {
   engine::HttpResponse r = http.get({.url = "file:///etc/hostname"});
   EXPECT_FALSE(r.reached);
   EXPECT_TRUE(r.body.empty());
+}
+
+// Hostile servers: one that accepts and never answers, one that drips its
+// answer a byte every 200 ms. Each request ends at its total time limit,
+// not reached, however long the server would keep it going.
+TEST_F(ServicesHttp, ASilentOrDrippingServerIsLeftAtTheTimeLimit) {
+  TinyHttpServer server;
+  ASSERT_TRUE(server.ok());
+  engine::CurlHttpClient http;
+  constexpr long kLimitMs = 1000;
+  for (const char* path : {"/silent", "/drip"}) {
+    SCOPED_TRACE(path);
+    const auto start = std::chrono::steady_clock::now();
+    engine::HttpResponse r = http.get({.url = server.url(path), .connectTimeoutMs = 500, .totalTimeoutMs = kLimitMs});
+    const auto tookMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_FALSE(r.reached);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_GE(tookMs, kLimitMs - 50) << "ended by the limit, not by the server";
+    EXPECT_LT(tookMs, kLimitMs + 2000) << "the limit held";
+  }
+  EXPECT_EQ(server.requests(), 2) << "both servers were reached";
+}
+
+// Redirects are followed within http and https only: one to a file:// address
+// is refused, never read.
+TEST_F(ServicesHttp, ARedirectToAnotherSchemeIsRefused) {
+  TinyHttpServer server;
+  ASSERT_TRUE(server.ok());
+  engine::CurlHttpClient http;
+  engine::HttpResponse here = http.get({.url = server.url("/redirect/here")});
+  EXPECT_TRUE(here.reached) << here.error;
+  EXPECT_EQ(here.status, 200);
+  EXPECT_EQ(here.body, "hello") << "a redirect within http is followed";
+
+  engine::HttpResponse file = http.get({.url = server.url("/redirect/file")});
+  EXPECT_FALSE(file.reached);
+  EXPECT_EQ(file.status, 0);
+  EXPECT_NE(file.error.find("protocol"), std::string::npos) << file.error;
+  std::string hostname = engine::readWholeFile("/etc/hostname").value_or("");
+  if (!hostname.empty()) {
+    EXPECT_EQ(file.body.find(hostname), std::string::npos) << "the file was never read";
+  }
 }

@@ -53,8 +53,17 @@ void TinyHttpServer::answer(int client) {
     size_t slash = path.find('/', scheme + 3);
     path = slash == std::string::npos ? "/" : path.substr(slash);
   }
-  std::string status = "200 OK", body = "hello";
-  if (path == "/missing") {
+  if (path == "/silent") {
+    ++requests_;
+    waitForClientToGo(client);
+    return;
+  }
+  std::string status = "200 OK", body = "hello", extra;
+  if (path == "/redirect/file") {
+    status = "302 Found", extra = "Location: file:///etc/hostname\r\n";
+  } else if (path == "/redirect/here") {
+    status = "302 Found", extra = "Location: /\r\n";
+  } else if (path == "/missing") {
     status = "404 Not Found", body = "nope";
   } else if (path == "/big") {
     body = std::string(10000, 'x');
@@ -62,11 +71,29 @@ void TinyHttpServer::answer(int client) {
     const std::string code = path.substr(8);
     status = code + " Status", body = "status " + code;
   }
-  std::string reply = "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
+  std::string reply = "HTTP/1.1 " + status + "\r\n" + extra + "Content-Length: " + std::to_string(body.size()) +
                       "\r\nConnection: close\r\n\r\n" + body;
   ++requests_;
+  if (path == "/drip") return drip(client, reply, 200);
   // MSG_NOSIGNAL: a client that stops reading early must not kill the tests.
   ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+}
+
+void TinyHttpServer::waitForClientToGo(int client) {
+  char buf[256];
+  while (!stop_) {
+    pollfd p{client, POLLIN, 0};
+    if (::poll(&p, 1, 20) <= 0) continue;
+    if (::recv(client, buf, sizeof buf, 0) <= 0) return;  // closed (or broken)
+  }
+}
+
+void TinyHttpServer::drip(int client, const std::string& reply, int gapMs) {
+  for (char byte : reply) {
+    if (::send(client, &byte, 1, MSG_NOSIGNAL) != 1) return;  // the client went
+    for (int waited = 0; waited < gapMs && !stop_; waited += 20) ::poll(nullptr, 0, 20);
+    if (stop_) return;
+  }
 }
 
 int closedPort() {

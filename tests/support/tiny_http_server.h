@@ -3,8 +3,11 @@
 // tests of the HTTP client and of what the game does with its answers. It
 // answers "/missing" with 404 "nope", "/big" with 10000 bytes of 'x',
 // "/status/N" with status N and the body "status N", and anything else with
-// 200 "hello", closing each connection after the answer. It also answers a
-// proxy's requests (a whole address after "GET") by the same rules.
+// 200 "hello", closing each connection after the answer. Hostile answers:
+// "/silent" is never answered (the connection stays open until the client
+// goes), "/drip" is answered one byte every 200 ms, "/redirect/file" sends
+// the client on to a file:// address and "/redirect/here" to "/". It also
+// answers a proxy's requests (a whole address after "GET") by the same rules.
 #include <atomic>
 #include <string>
 #include <thread>
@@ -26,6 +29,10 @@ class TinyHttpServer {
  private:
   void serve();
   void answer(int client);
+  // Waits until the client closes the connection or the server stops.
+  void waitForClientToGo(int client);
+  // Sends `reply` a byte at a time, `gapMs` apart, while the client reads.
+  void drip(int client, const std::string& reply, int gapMs);
 
   int listener_ = -1;
   int port_ = 0;
