@@ -81,6 +81,8 @@ TEST(TiledMap, BadInputsFailWithTheMapNameAndNeverCrash) {
       {"no layers", R"({"type": "map"})", "no layer list"},
       {"layers not a list", R"({"type": "map", "layers": 3})", "no layer list"},
       {"object layer without objects", R"({"type": "map", "layers": [{"type": "objectgroup"}]})", "no object list"},
+      {"layer name with controls", R"({"type": "map", "layers": [{"type": "objectgroup", "name": "\u001b[2J"}]})",
+       "layer \\x1b[2J has no object list"},  // shown escaped, never raw in the log
       {"object without id", mapWith(R"({"x": 1})"), "no integer id"},
       {"x is text", mapWith(R"({"id": 1, "x": "left"})"), "not a number"},
       {"negative size", mapWith(R"({"id": 1, "width": -5})"), "negative size"},

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/log.h"
 #include "platform/services/files.h"
 
 namespace engine {
@@ -184,7 +185,8 @@ TiledLayer layer(const json& j, const Context& c) {
   l.visible = j.value("visible", true);
   l.properties = properties(j, c);
   if (l.type == "objectgroup") {
-    if (!j.contains("objects") || !j["objects"].is_array()) c.fail("layer " + l.name + " has no object list");
+    if (!j.contains("objects") || !j["objects"].is_array())
+      c.fail("layer " + printable(l.name) + " has no object list");
     for (const json& o : j["objects"]) l.objects.push_back(object(o, c));
   }
   return l;
