@@ -185,3 +185,27 @@ TEST(RenderScreenshot, UnwritablePathFailsAndLogs) {
   ASSERT_FALSE(game.log().lines().empty());
   EXPECT_EQ(game.log().lines().back().rfind("screenshot failed: /nonexistent/dir/shot.png", 0), 0u);
 }
+
+// A picture that covers all its pixels is known as opaque (drawn without
+// blending); one with see-through parts is not. A game's backdrop at its
+// own aspect and a fighter are told apart the same way.
+TEST(RenderCache, OpaquePicturesAreMarked) {
+  Target target(128, 128);
+  ASSERT_TRUE(target.ok());
+  TextureCache cache(target.sdl(), ZUBLY_ASSET_DIR);
+  struct Case {
+    std::string path;
+    int w, h;
+    bool opaque;
+  };
+  for (const Case& c : {Case{fixture("red_square.svg"), 48, 48, true},
+                        Case{fixture("left_half_green.svg"), 48, 48, false},
+                        Case{"art/arena/background.svg", 320, 180, true},
+                        Case{"art/fighters/zubly_stand.svg", 48, 48, false}}) {
+    SCOPED_TRACE(c.path);
+    SDL_Texture* t = cache.art(c.path, c.w, c.h);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(TextureCache::opaque(t), c.opaque);
+  }
+  EXPECT_FALSE(TextureCache::opaque(nullptr));
+}

@@ -38,6 +38,10 @@ const std::string& SpriteDrawer::currentImage(const Sprite& sprite, const Object
 
 void SpriteDrawer::copy(SDL_Texture* t, const SpritePlacement& at, Color c, SDL_BlendMode blend) {
   const SDL_Color mod{channel(c.r * at.shade), channel(c.g * at.shade), channel(c.b * at.shade), channel(c.a)};
+  // An opaque picture drawn unturned at full alpha covers its rectangle:
+  // copied without blending, which costs half as much in software.
+  if (blend == SDL_BLENDMODE_BLEND && mod.a == 255 && std::abs(at.angle) < 0.01f && TextureCache::opaque(t))
+    blend = SDL_BLENDMODE_NONE;
   // Screen y points down, so a counter-clockwise world turn is clockwise there.
   list_.copy(t, at.rect, -at.angle, at.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, mod, blend);
 }

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
 
 namespace engine {
 
@@ -17,6 +18,22 @@ SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h) {
     return nullptr;
   }
   return s;
+}
+
+bool fullyOpaque(SDL_Surface* s) {
+  if (!s->format->Amask) return true;
+  bool opaque = true;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w && opaque; ++x) {
+      Uint32 p;
+      std::memcpy(&p, row + x * s->format->BytesPerPixel, sizeof p);
+      opaque = (p & s->format->Amask) == s->format->Amask;
+    }
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
 }
 
 SDL_Surface* whiteSilhouette(SDL_Surface* s) {

@@ -11,6 +11,9 @@ namespace engine {
 // Returns null when the text is not a drawable SVG. The caller frees it.
 SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h);
 
+// Whether every pixel of `s` is fully opaque.
+bool fullyOpaque(SDL_Surface* s);
+
 // A copy of `s` in 32-bit RGBA with every pixel white and the alpha kept.
 SDL_Surface* whiteSilhouette(SDL_Surface* s);
 

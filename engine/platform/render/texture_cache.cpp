@@ -11,6 +11,13 @@ namespace engine {
 // The largest picture file read; the game's own art is a few kilobytes each.
 constexpr size_t kMaxSvgBytes = 4u << 20;
 
+namespace {
+// The user data of textures whose every pixel is opaque.
+char kOpaqueMark;
+}  // namespace
+
+bool TextureCache::opaque(SDL_Texture* t) { return t && SDL_GetTextureUserData(t) == &kOpaqueMark; }
+
 TextureCache::TextureCache(SDL_Renderer* sdl, std::string assetDir) : sdl_(sdl), assetDir_(std::move(assetDir)) {}
 
 static size_t bytesOf(SDL_Texture* t) {
@@ -93,8 +100,10 @@ SDL_Texture* TextureCache::make(Source& s, const std::string& key, int w, int h,
   }
   SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(sdl_, surface) : nullptr;
   ++changes_;
+  const bool solid = t && fullyOpaque(surface);
   if (surface) SDL_FreeSurface(surface);
   if (!t) return nullptr;
+  if (solid) SDL_SetTextureUserData(t, &kOpaqueMark);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   bytes_ += bytesOf(t);

@@ -43,6 +43,10 @@ class TextureCache {
     return lookup(shapes_, name, svg, w, h, false);
   }
 
+  // Whether the texture (one of this cache's) covers every pixel it is
+  // drawn on: it needs no blending where it is drawn unturned and unfaded.
+  static bool opaque(SDL_Texture* t);
+
   // The rounded pixel size used for a wanted size: a multiple of 4 below
   // 256 px, then coarser steps of at most 1/32 of the size.
   static int bucket(int pixels);
