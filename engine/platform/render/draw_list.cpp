@@ -39,10 +39,29 @@ void DrawList::clip(const SDL_Rect* rect) {
   commands_.push_back(rect ? Command{.kind = Command::Clip, .rect = toF(*rect)} : Command{.kind = Command::Unclip});
 }
 
+size_t DrawList::firstShown(int w, int h) const {
+  size_t first = 0;
+  bool clipped = false;
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    if (c.kind == Command::Clip) clipped = true;
+    if (c.kind == Command::Unclip) clipped = false;
+    if (c.kind != Command::Copy || clipped || c.blend != SDL_BLENDMODE_NONE || std::abs(c.angle) >= 0.01f) continue;
+    // A pixel's margin on every side, whatever way SDL rounds the rectangle.
+    if (c.rect.x <= -1 && c.rect.y <= -1 && c.rect.x + c.rect.w >= static_cast<float>(w) + 1 &&
+        c.rect.y + c.rect.h >= static_cast<float>(h) + 1)
+      first = i;
+  }
+  return first;
+}
+
 void DrawList::submit(SDL_Renderer* sdl) const {
   SDL_RenderSetClipRect(sdl, nullptr);
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-  for (const Command& c : commands_) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(sdl, &w, &h) != 0) w = h = 0;
+  for (size_t i = w > 0 && h > 0 ? firstShown(w, h) : 0; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
     switch (c.kind) {
       case Command::Clear:
         SDL_SetRenderDrawColor(sdl, c.colour.r, c.colour.g, c.colour.b, c.colour.a);

@@ -24,7 +24,13 @@ class DrawList {
   // What follows is clipped to `rect`, or, with null, no longer clipped.
   void clip(const SDL_Rect* rect);
 
+  // Hands the list to SDL. Whatever an unblended, unturned, unclipped copy
+  // over the whole target paints over is skipped: on a screen-filling
+  // opaque backdrop the clear and anything below it cost nothing.
   void submit(SDL_Renderer* sdl) const;
+  // The first command that shows on a `w` × `h` target: the last unblended
+  // copy covering all of it, or 0.
+  size_t firstShown(int w, int h) const;
   void swap(DrawList& other) { commands_.swap(other.commands_); }
   size_t size() const { return commands_.size(); }
   bool operator==(const DrawList& other) const { return commands_ == other.commands_; }
