@@ -2,9 +2,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "platform/log.h"
+#include "platform/render/svg_raster.h"
 #include "platform/render/text_renderer.h"
 #include "platform/render/texture_cache.h"
 #include "render_test_support.h"
@@ -198,14 +200,44 @@ TEST(RenderCache, OpaquePicturesAreMarked) {
     int w, h;
     bool opaque;
   };
-  for (const Case& c : {Case{fixture("red_square.svg"), 48, 48, true},
-                        Case{fixture("left_half_green.svg"), 48, 48, false},
-                        Case{"art/arena/background.svg", 320, 180, true},
-                        Case{"art/fighters/zubly_stand.svg", 48, 48, false}}) {
+  for (const Case& c :
+       {Case{fixture("red_square.svg"), 48, 48, true}, Case{fixture("left_half_green.svg"), 48, 48, false},
+        Case{"art/arena/background.svg", 320, 180, true}, Case{"art/fighters/zubly_stand.svg", 48, 48, false}}) {
     SCOPED_TRACE(c.path);
     SDL_Texture* t = cache.art(c.path, c.w, c.h);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(TextureCache::opaque(t), c.opaque);
   }
   EXPECT_FALSE(TextureCache::opaque(nullptr));
+}
+
+// An opaque picture moved into a window's format without alpha keeps its
+// pixels; formats with alpha or of another size leave the surface as it is.
+TEST(RenderCache, OpaquePicturesTakeAWindowsFormatWithoutAlpha) {
+  struct Case {
+    Uint32 format;
+    bool converts;
+  };
+  for (Case c :
+       {Case{SDL_PIXELFORMAT_RGB888, true}, Case{SDL_PIXELFORMAT_BGR888, true}, Case{SDL_PIXELFORMAT_ARGB8888, false},
+        Case{SDL_PIXELFORMAT_RGB565, false}, Case{SDL_PIXELFORMAT_UNKNOWN, false}}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(c.format));
+    SDL_Surface* s = engine::rasteriseSvg(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+        "<rect width='4' height='4' fill='#2080c0'/></svg>",
+        4, 4);
+    ASSERT_NE(s, nullptr);
+    const Uint32 before = s->format->format;
+    SDL_Surface* out = engine::inFormat(s, c.format);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->format->format, c.converts ? c.format : before);
+    Uint32 p = 0;
+    std::memcpy(&p, out->pixels, sizeof p);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(p, out->format, &r, &g, &b);
+    EXPECT_EQ(r, 0x20);
+    EXPECT_EQ(g, 0x80);
+    EXPECT_EQ(b, 0xc0);
+    SDL_FreeSurface(out);
+  }
 }

@@ -36,6 +36,16 @@ bool fullyOpaque(SDL_Surface* s) {
   return opaque;
 }
 
+SDL_Surface* inFormat(SDL_Surface* s, Uint32 format) {
+  if (format == SDL_PIXELFORMAT_UNKNOWN || format == s->format->format || SDL_ISPIXELFORMAT_ALPHA(format) ||
+      SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_INDEXED(format) || SDL_ISPIXELFORMAT_FOURCC(format))
+    return s;
+  SDL_Surface* out = SDL_ConvertSurfaceFormat(s, format, 0);
+  if (!out) return s;
+  SDL_FreeSurface(s);
+  return out;
+}
+
 SDL_Surface* whiteSilhouette(SDL_Surface* s) {
   SDL_Surface* out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   if (!out) return nullptr;

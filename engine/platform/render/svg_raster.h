@@ -14,6 +14,10 @@ SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h);
 // Whether every pixel of `s` is fully opaque.
 bool fullyOpaque(SDL_Surface* s);
 
+// `s` in `format` when that is a 32-bit format without alpha (an opaque
+// picture loses nothing), else `s` itself. Frees `s` when it converts.
+SDL_Surface* inFormat(SDL_Surface* s, Uint32 format);
+
 // A copy of `s` in 32-bit RGBA with every pixel white and the alpha kept.
 SDL_Surface* whiteSilhouette(SDL_Surface* s);
 

@@ -20,6 +20,11 @@ bool TextureCache::opaque(SDL_Texture* t) { return t && SDL_GetTextureUserData(t
 
 TextureCache::TextureCache(SDL_Renderer* sdl, std::string assetDir) : sdl_(sdl), assetDir_(std::move(assetDir)) {}
 
+Uint32 TextureCache::windowFormat() const {
+  SDL_Window* window = SDL_RenderGetWindow(sdl_);
+  return window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+}
+
 static size_t bytesOf(SDL_Texture* t) {
   int w = 0, h = 0;
   if (t) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
@@ -98,9 +103,13 @@ SDL_Texture* TextureCache::make(Source& s, const std::string& key, int w, int h,
     SDL_FreeSurface(surface);
     surface = w2;
   }
+  const bool solid = surface && fullyOpaque(surface);
+  // An opaque picture is kept in the window's own pixel format: the
+  // software renderer then scales it straight onto the window, without a
+  // temporary copy of the whole drawn area each frame.
+  if (solid) surface = inFormat(surface, windowFormat());
   SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(sdl_, surface) : nullptr;
   ++changes_;
-  const bool solid = t && fullyOpaque(surface);
   if (surface) SDL_FreeSurface(surface);
   if (!t) return nullptr;
   if (solid) SDL_SetTextureUserData(t, &kOpaqueMark);

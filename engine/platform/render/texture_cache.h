@@ -84,6 +84,8 @@ class TextureCache {
   SDL_Texture* lookup(SourceMap& map, const std::string& key, const char* inlineSvg, int w, int h, bool white);
   bool load(Source& s, const std::string& key, const char* inlineSvg);
   SDL_Texture* make(Source& s, const std::string& key, int w, int h, bool white);
+  // The pixel format of the window drawn on, or SDL_PIXELFORMAT_UNKNOWN.
+  Uint32 windowFormat() const;
   void report(const std::string& line);
   void evict(SourceMap& map, int64_t since);
   void release(SDL_Texture*& t);
