@@ -21,6 +21,7 @@
 #include "scenes/prefabs/arena_prefabs.h"
 #include "scenes/prefabs/camera_prefab.h"
 #include "scenes/prefabs/props/burst_templates.h"
+#include "scenes/prefabs/props/prop_tuning.h"
 #include "scenes/prefabs/props/props.h"
 #include "scenes/prefabs/shot_prefabs.h"
 #include "state/save_files.h"
@@ -247,6 +248,33 @@ TEST(Props, TheDuckCollectsOneActiveObject) {
   EXPECT_TRUE(first.removed());
   EXPECT_FALSE(second.removed());
   EXPECT_EQ(arena.audio->count("kolo"), 1);
+}
+
+// A swim ring rolled along the ground into the duck's reach is collected
+// (removed, `kolo`) before the two bump; a second ring rolled after it is
+// not, and bumps into the duck instead.
+TEST(Props, TheDuckCollectsTheFirstSwimRingRolledIntoIt) {
+  PropArena arena;
+  engine::Object& duck = props::makeDuck(*arena.game, {0, props::kDuckRadius});
+  const auto roll = [&] {
+    engine::Object& ring = props::makeRing(*arena.game, {-1.5f, props::kRingRadius});
+    EXPECT_TRUE(ring.hasTag(zubly::tags::kActive));
+    arena.frames(1);
+    ring.get<engine::Body>()->setVelocity({3, 0});
+    return ring.ref();
+  };
+  const engine::ObjectRef first = roll();
+  arena.seconds(1.5);
+  EXPECT_TRUE(!first.get() || first.get()->removed()) << "the first ring is still there";
+  EXPECT_TRUE(duck.get<zubly::Jumper>()->collected());
+  EXPECT_EQ(arena.audio->count("kolo"), 1);
+  EXPECT_NEAR(duck.position().x, 0, 0.05f) << "the collected ring bumped the duck";
+
+  const engine::ObjectRef second = roll();
+  arena.seconds(1.5);
+  ASSERT_TRUE(second.get() && !second.get()->removed()) << "the second ring was collected too";
+  EXPECT_EQ(arena.audio->count("kolo"), 1);
+  EXPECT_GT(duck.position().x, 0.05f) << "the second ring passed through the duck";
 }
 
 namespace {

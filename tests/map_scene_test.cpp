@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include <set>
 
+#include "arena/Jumper.h"
 #include "arena/birdfly.h"
 #include "arena/camera.h"
 #include "arena/pig.h"
@@ -14,6 +16,7 @@
 #include "fighters/hero.h"
 #include "fighters/hero_spawn.h"
 #include "platform/game.h"
+#include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/services/desktop_services.h"
 #include "platform/tiled/tiled_map.h"
@@ -197,6 +200,37 @@ TEST_P(EveryMap, CarriesEveryFamilyOfPropsAndItsOwnArt) {
     if (!leaf->property("art")) continue;
     const std::string path = zubly::assetPathOfMapFile(leaf->string("art", ""));
     EXPECT_TRUE(fs::is_regular_file(fs::path(ZUBLY_ASSET_DIR) / path)) << "object " << leaf->id << ": " << path;
+  }
+}
+
+// Where a map has rubber ducks it has swim rings that play can bring to
+// them: shoved along its platform towards its nearest duck at a fighter's
+// run, each ring rolls into the duck's reach and is collected.
+TEST_P(EveryMap, ASwimRingShovedTowardsItsDuckIsCollected) {
+  game->loadSceneNow(GetParam());
+  std::vector<engine::Object*> ducks, rings;
+  for (engine::Object* o : game->objects()) {
+    if (o->get<zubly::Jumper>()) ducks.push_back(o);
+    if (o->hasTag(zubly::tags::kActive)) rings.push_back(o);
+  }
+  if (ducks.empty()) GTEST_SKIP() << "no duck on this map";
+  ASSERT_FALSE(rings.empty()) << "ducks but no swim ring";
+  game->frames(30);                                                    // the rings settle where the map puts them
+  std::vector<std::pair<engine::ObjectRef, engine::ObjectRef>> pairs;  // ring, duck
+  for (engine::Object* ring : rings) {
+    const engine::Vec2 at = ring->position().xy();
+    engine::Object* duck = *std::min_element(ducks.begin(), ducks.end(), [&](engine::Object* a, engine::Object* b) {
+      return (a->position().xy() - at).length() < (b->position().xy() - at).length();
+    });
+    const float towards = duck->position().x > at.x ? 1.0f : -1.0f;
+    ring->get<engine::Body>()->setVelocity({towards * zubly::hero::kRunSpeed, 0});
+    pairs.push_back({ring->ref(), duck->ref()});
+  }
+  game->frames(3 * 60);
+  for (const auto& [ring, duck] : pairs) {
+    if (ring.get() && !ring.get()->removed()) ADD_FAILURE() << "a ring is left at x " << ring.get()->position().x;
+    ASSERT_TRUE(duck.get() && !duck.get()->removed()) << "the duck is gone";
+    EXPECT_TRUE(duck.get()->get<zubly::Jumper>()->collected());
   }
 }
 

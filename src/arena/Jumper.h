@@ -2,8 +2,9 @@
 // A floating toy (the rubber duck). The first time it touches water it
 // splashes (four `waterwool` copies, no sound) and is removed 0.1 s later;
 // later touches of water do nothing. A solid hit by "bullet" or "bullet3"
-// plays `kick`. The first object tagged "active" that enters its trigger is
-// collected: removed, with clip `kolo`; later ones are ignored.
+// plays `kick`. The first object tagged "active" that enters its trigger
+// (the duck's reach; on the maps, a swim ring) is collected: removed, with
+// clip `kolo`; later ones are ignored.
 #include "platform/audio/audio_clip.h"
 #include "platform/behaviour.h"
 #include "platform/object_template.h"

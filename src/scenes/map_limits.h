@@ -17,12 +17,12 @@
 namespace zubly::map_limits {
 
 // Objects in all layers together, counted before anything is built. The
-// game's own maps hold 57 to 89.
+// game's own maps hold 59 to 90.
 inline constexpr size_t kMaxObjects = 256;
 
 // Bodies that move (dynamic or kinematic: crates, moving props, fighters,
 // the camera), counted once the map is built; every pair of them that
-// touches is a contact to solve each step. The game's own maps hold 19 to 22.
+// touches is a contact to solve each step. The game's own maps hold 20 to 24.
 inline constexpr size_t kMaxMovingBodies = 64;
 
 // The smallest width and height of a rectangle piece (platform, water,

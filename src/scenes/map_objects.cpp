@@ -164,6 +164,7 @@ const std::map<std::string, MapObjectBuilder>& mapObjectClasses() {
       {"bochka", prop<props::makeBarrel>},
       {"Jumper", prop<props::makeDuck>},
       {"bigball", prop<props::makeBall>},
+      {"ring", prop<props::makeRing>},  // tagged "active": a Jumper collects it
       // Scenery that moves by itself.
       {"sun",
        [](MapContext& c, const engine::TiledObject& o) { return &props::makeSun(c.game, c.map.centreOf(o), c.camera); }},

@@ -20,8 +20,9 @@ LayerSet physicsLayers(engine::PhysicsWorld& world) {
   set.targets = layers.layer(kTargetLayer);
   set.sky = layers.layer(kSkyLayer);
   set.blast = layers.layer(kBlastLayer);
+  set.toys = layers.layer(kToyLayer);
   const int all[] = {set.ground,     set.fighters, set.bots,  set.heroShots, set.botShots, set.props, set.markers,
-                     set.cameraArea, set.splash,   set.intro, set.targets,   set.sky,      set.blast};
+                     set.cameraArea, set.splash,   set.intro, set.targets,   set.sky,      set.blast, set.toys};
   for (int a : all)
     for (int b : all) layers.setCollides(a, b, false);
   auto meet = [&](int a, std::initializer_list<int> others) {
@@ -35,6 +36,7 @@ LayerSet physicsLayers(engine::PhysicsWorld& world) {
   meet(set.targets, {set.heroShots, set.botShots, set.fighters, set.bots, set.targets});
   meet(set.sky, {set.sky, set.cameraArea});
   meet(set.blast, {set.ground, set.fighters, set.bots});
+  meet(set.toys, {set.toys});
   return set;
 }
 

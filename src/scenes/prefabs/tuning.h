@@ -95,6 +95,8 @@ inline constexpr float kBoxMass = 6.0f;                  // kg: fighters can sho
 //   intro      the battle intro's runner and its finish flag: only each other
 //   sky        the sun and the fog: each other and the camera's area
 //   blast      a barrel's fragments: ground, fighters and bots (both sides)
+//   toys       the rubber duck's reach and the swim rings it collects: only
+//              each other (the rings rest and roll on the ground's layer)
 inline constexpr const char* kGroundLayer = "ground";
 inline constexpr const char* kFighterLayer = "fighters";
 inline constexpr const char* kBotLayer = "bots";
@@ -108,12 +110,13 @@ inline constexpr const char* kIntroLayer = "intro";
 inline constexpr const char* kTargetLayer = "targets";
 inline constexpr const char* kSkyLayer = "sky";
 inline constexpr const char* kBlastLayer = "blast";
+inline constexpr const char* kToyLayer = "toys";
 
 struct LayerSet {
   int ground = 0, fighters = 0, shots = 0, triggers = 0;
   int bots = 0, botShots = 0, props = 0, cameraArea = 0, splash = 0, intro = 0;
   int heroShots = 0, markers = 0;  // the same layers as shots and triggers
-  int targets = 0, sky = 0, blast = 0;
+  int targets = 0, sky = 0, blast = 0, toys = 0;
   uint32_t groundMask() const { return 1u << ground; }
 };
 

@@ -1,5 +1,5 @@
 // The floating toys: light balls that fighters and shells shove about until
-// they fall into the water and splash.
+// they fall into the water and splash, and the swim rings the duck collects.
 #include "arena/Jumper.h"
 #include "arena/bigball.h"
 #include "platform/audio/audio_source.h"
@@ -12,6 +12,7 @@
 #include "scenes/prefabs/props/prop_tuning.h"
 #include "scenes/prefabs/props/props.h"
 #include "scenes/prefabs/tuning.h"
+#include "state/vocabulary.h"
 
 namespace zubly::props {
 
@@ -19,18 +20,29 @@ namespace {
 
 // A ball on the ground's layer: it rests on platforms and water, and shots,
 // fighters and crates push it.
-engine::Object& ballBody(engine::Game& game, const char* name, engine::Vec2 at, float radius, float mass, float bounce) {
-  engine::Object& o = placedProp(game, name, at, kPropDepth);
+engine::Object& ballBody(engine::Game& game, const char* name, const char* tag, engine::Vec2 at, float radius,
+                         float mass, float bounce) {
+  engine::Object& o = placedProp(game, name, at, kPropDepth, tag);
   looseBody(o, mass);
   o.add<engine::CircleCollider>(radius, solidOnGround(game, tuning::kGroundFriction, bounce));
-  o.add<engine::AudioSource>();
   return o;
+}
+
+// A collider on the toys' layer, where the duck's reach and the rings meet
+// and nothing else does.
+engine::ColliderDef onToyLayer(engine::Game& game, bool trigger) {
+  engine::ColliderDef d;
+  d.trigger = trigger;
+  d.layer = tuning::physicsLayers(game.physics()).toys;
+  return d;
 }
 
 }  // namespace
 
 engine::Object& makeDuck(engine::Game& game, engine::Vec2 at) {
-  engine::Object& o = ballBody(game, "duck", at, kDuckRadius, kDuckMass, kDuckBounce);
+  engine::Object& o = ballBody(game, "duck", nullptr, at, kDuckRadius, kDuckMass, kDuckBounce);
+  o.add<engine::CircleCollider>(kDuckReach, onToyLayer(game, true));
+  o.add<engine::AudioSource>();
   o.add<engine::Sprite>("art/props/jumper.svg", engine::Vec2{kDuckSize, kDuckSize});
   auto& j = o.add<Jumper>();
   j.waterwool = waterwool(game);
@@ -40,12 +52,21 @@ engine::Object& makeDuck(engine::Game& game, engine::Vec2 at) {
 }
 
 engine::Object& makeBall(engine::Game& game, engine::Vec2 at) {
-  engine::Object& o = ballBody(game, "bigball", at, kBallRadius, kBallMass, kBallBounce);
+  engine::Object& o = ballBody(game, "bigball", nullptr, at, kBallRadius, kBallMass, kBallBounce);
+  o.add<engine::AudioSource>();
   o.add<engine::Sprite>("art/props/bigball.svg", engine::Vec2{kBallSize, kBallSize});
   auto& b = o.add<bigball>();
   b.waterwool = waterwool(game);
   b.splash = game.clips().get("splash");
   b.kick = game.clips().get("kick");
+  return o;
+}
+
+engine::Object& makeRing(engine::Game& game, engine::Vec2 at) {
+  engine::Object& o = ballBody(game, "ring", tags::kActive, at, kRingRadius, kRingMass, kRingBounce);
+  // What enters the duck's reach: the same circle on the toys' layer.
+  o.add<engine::CircleCollider>(kRingRadius, onToyLayer(game, false));
+  o.add<engine::Sprite>("art/props/ring.svg", engine::Vec2{kRingSize, kRingSize});
   return o;
 }
 

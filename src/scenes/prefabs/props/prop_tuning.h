@@ -40,6 +40,15 @@ inline constexpr float kDuckSize = 0.45f;
 inline constexpr float kDuckRadius = 0.2f;
 inline constexpr float kDuckMass = 0.4f;    // light: fighters shove it along
 inline constexpr float kDuckBounce = 0.3f;  // restitution
+// The duck's reach, a trigger around it: a swim ring rolling into it is
+// collected before the two bump.
+inline constexpr float kDuckReach = 0.3f;
+// The swim ring the duck collects (tagged "active"): a light hoop that rolls
+// when a fighter, a crate or a shot pushes it, and floats on water.
+inline constexpr float kRingSize = 0.42f;
+inline constexpr float kRingRadius = 0.19f;
+inline constexpr float kRingMass = 0.2f;
+inline constexpr float kRingBounce = 0.4f;  // restitution
 inline constexpr float kBallSize = 1.0f;
 inline constexpr float kBallRadius = 0.48f;
 inline constexpr float kBallMass = 0.8f;

@@ -22,6 +22,9 @@ engine::Object& makeChest(engine::Game& game, engine::Vec2 at);            // su
 engine::Object& makeBarrel(engine::Game& game, engine::Vec2 at);           // bochka
 engine::Object& makeDuck(engine::Game& game, engine::Vec2 at);             // Jumper
 engine::Object& makeBall(engine::Game& game, engine::Vec2 at);             // bigball
+// A swim ring tagged "active": what a Jumper collects when it rolls or is
+// pushed into the duck's reach.
+engine::Object& makeRing(engine::Game& game, engine::Vec2 at);
 engine::Object& makeSun(engine::Game& game, engine::Vec2 at, engine::ObjectRef camera);
 engine::Object& makeFog(engine::Game& game, engine::Vec2 at);  // tuman
 // listok; `art` is a path under assets/ and `size` its drawn size (a leaf
