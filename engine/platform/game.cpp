@@ -64,27 +64,27 @@ void Game::destroy(Object& object, double delaySeconds) {
   });
 }
 
-Object* Game::findWithTag(const std::string& tag) const {
+Object* Game::findWithTag(std::string_view tag) const {
   for (Object* o : store_.objects())
     if (o->tag_ == tag && o->shown()) return o;
   return nullptr;
 }
 
-std::vector<Object*> Game::findAllWithTag(const std::string& tag) const {
+std::vector<Object*> Game::findAllWithTag(std::string_view tag) const {
   std::vector<Object*> out;
   for (Object* o : store_.objects())
     if (o->tag_ == tag && o->shown()) out.push_back(o);
   return out;
 }
 
-int Game::countWithTag(const std::string& tag) const {
+int Game::countWithTag(std::string_view tag) const {
   int n = 0;
   for (Object* o : store_.objects())
     if (o->tag_ == tag && o->shown()) ++n;
   return n;
 }
 
-Object* Game::findShownByName(const std::string& name) const {
+Object* Game::findShownByName(std::string_view name) const {
   for (Object* o : store_.objects())
     if (o->name_ == name && o->shown()) return o;
   return nullptr;

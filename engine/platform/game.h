@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
@@ -48,10 +49,10 @@ class Game {
   const std::vector<Object*>& objects() const { return store_.objects(); }
 
   // Finding: only shown objects count. Tags and names match exactly.
-  Object* findWithTag(const std::string& tag) const;
-  std::vector<Object*> findAllWithTag(const std::string& tag) const;
-  int countWithTag(const std::string& tag) const;
-  Object* findShownByName(const std::string& name) const;
+  Object* findWithTag(std::string_view tag) const;
+  std::vector<Object*> findAllWithTag(std::string_view tag) const;
+  int countWithTag(std::string_view tag) const;
+  Object* findShownByName(std::string_view name) const;
 
   // Marks an object's root to survive scene loads.
   void keepAcrossScenes(Object& object);

@@ -3,6 +3,7 @@
 // and attached components. "Shown" means active with every parent active.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -28,7 +29,7 @@ class Object {
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
-  bool hasTag(const std::string& tag) const { return tag_ == tag; }
+  bool hasTag(std::string_view tag) const { return tag_ == tag; }
 
   bool activeSelf() const { return active_; }
   void setActive(bool active);

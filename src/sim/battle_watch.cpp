@@ -13,7 +13,7 @@ namespace zubly::sim {
 namespace {
 
 
-bool isShot(const std::string& name) { return name.find("bullet") != std::string::npos && name.ends_with("(Clone)"); }
+bool isShot(const std::string& name) { return name.ends_with("(Clone)") && name.find("bullet") != std::string::npos; }
 
 }  // namespace
 

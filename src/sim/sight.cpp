@@ -1,6 +1,7 @@
 #include "sim/sight.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -90,9 +91,11 @@ int gunInHand(const engine::Game& game, engine::Vec2 hero) {
   int gun = 0;
   float best = kHandReach;
   for (const engine::Object* o : game.objects()) {
-    if (!o->shown() || o->removed() || o->name().ends_with("(Clone)")) continue;
+    // A carried gun's name has four letters ("gun1"): the length rules out
+    // most objects before any name is compared.
+    if (o->name().size() != 4 || !o->shown() || o->removed()) continue;
     int n = gunNumberOf(o->name());
-    if (!n || o->name().size() != 4 || rootOf(*o).hasTag(tags::kBot)) continue;
+    if (!n || rootOf(*o).hasTag(tags::kBot)) continue;
     float d = (o->position().xy() - hero).length();
     if (d < best) best = d, gun = n;
   }
@@ -102,8 +105,14 @@ int gunInHand(const engine::Game& game, engine::Vec2 hero) {
 }  // namespace
 
 int gunNumberOf(const std::string& name) {
-  for (const loadout::Gun& g : loadout::kGuns)
-    if (std::string_view(name).starts_with(g.name)) return g.number;
+  // The guns' names as views, measured once rather than at every compare.
+  static constexpr auto kNames = [] {
+    std::array<std::string_view, loadout::kGuns.size()> names;
+    for (size_t i = 0; i < names.size(); ++i) names[i] = loadout::kGuns[i].name;
+    return names;
+  }();
+  for (size_t i = 0; i < kNames.size(); ++i)
+    if (std::string_view(name).starts_with(kNames[i])) return loadout::kGuns[i].number;
   return 0;
 }
 
