@@ -4,8 +4,11 @@
 # tests again with AddressSanitizer and UndefinedBehaviorSanitizer
 # (float-cast-overflow included) and runs the two fuzz targets for about a
 # minute each (scripts/fuzz.sh). ZUBLY_SKIP_SANITIZERS=1 skips both
-# (quicker local runs); ZUBLY_FUZZ_SECONDS sets the fuzzing time;
-# ZUBLY_JOBS=N sets the number of parallel jobs.
+# (quicker local runs); ZUBLY_FUZZ_SECONDS sets the fuzzing time.
+# Last, it builds the game for Linux on ARM64 with the cross compilers and
+# runs every test again under qemu's user-mode emulator, each run with a time
+# limit; ZUBLY_SKIP_ARM64=1 skips that pass. ZUBLY_JOBS=N sets the number of
+# parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # One compiler job per core, but no more than the free memory holds (a test
@@ -31,4 +34,10 @@ if [ "${ZUBLY_SKIP_SANITIZERS:-0}" != "1" ]; then
   cmake --build build-asan -j"$jobs"
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
   ZUBLY_JOBS="$jobs" scripts/fuzz.sh
+fi
+
+if [ "${ZUBLY_SKIP_ARM64:-0}" != "1" ]; then
+  scripts/setup.sh --arm64 build-arm64 -DZUBLY_WERROR=ON -DZUBLY_BENCHMARKS=OFF
+  cmake --build build-arm64 -j"$jobs"
+  (cd build-arm64 && ctest --output-on-failure -j"$jobs" --timeout 300)
 fi

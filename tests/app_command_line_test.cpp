@@ -111,7 +111,7 @@ struct RunResult {
 // Runs the game binary with arguments (test-controlled, no user input) and
 // collects its exit code and standard error.
 RunResult runGame(const std::string& args, const std::string& errFile) {
-  std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(ZUBLY_BINARY) + "' " + args +
+  std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " ZUBLY_GAME_COMMAND " " + args +
                         " >/dev/null 2>'" + errFile + "'";
   RunResult r;
   int status = std::system(command.c_str());

@@ -146,7 +146,7 @@ TEST(EndToEnd, QuitEndsTheRunAndAMissingScriptFails) {
   EXPECT_FALSE(fs::exists(run.dir / "never.json"));
 
   ScriptRun missing("missing");
-  std::string cmd = "'" ZUBLY_BINARY "' --headless --script '" + (missing.dir / "none.txt").string() + "' 2>/dev/null";
+  std::string cmd = ZUBLY_GAME_COMMAND " --headless --script '" + (missing.dir / "none.txt").string() + "' 2>/dev/null";
   int status = std::system(cmd.c_str());
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3);
 }

@@ -128,7 +128,7 @@ TEST(Sim, ABattleThatCannotBeDecidedStopsOpenAtTheCap) {
 }
 
 TEST(Sim, TheCommandPrintsABattleLinePerBattleAndASummary) {
-  std::string cmd = "'" ZUBLY_BINARY "' --simulate map1 --battles 2 --seed 5";
+  std::string cmd = ZUBLY_GAME_COMMAND " --simulate map1 --battles 2 --seed 5";
   FILE* pipe = popen(cmd.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::vector<std::string> lines;
@@ -155,7 +155,7 @@ TEST(Sim, TheCommandPrintsABattleLinePerBattleAndASummary) {
   EXPECT_GT(s->wallSeconds, 0);
 
   for (const char* map : {"nomap", "Scene1"}) {
-    std::string bad = "'" ZUBLY_BINARY "' --simulate " + std::string(map) + " --battles 1 >/dev/null 2>&1";
+    std::string bad = ZUBLY_GAME_COMMAND " --simulate " + std::string(map) + " --battles 1 >/dev/null 2>&1";
     int rc = std::system(bad.c_str());
     ASSERT_TRUE(WIFEXITED(rc));
     EXPECT_EQ(WEXITSTATUS(rc), 2) << map;

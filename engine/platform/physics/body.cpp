@@ -101,7 +101,15 @@ Vec2 Body::velocity() const {
 
 void Body::setVelocity(Vec2 v) {
   pendingVelocity_ = v;
-  if (link_) link_->body->SetLinearVelocity({v.x, v.y});
+  if (!link_) return;
+  // Box2D wakes a body on any non-zero velocity set, which also restarts its
+  // count towards sleep. Setting the velocity a body already has changes
+  // nothing, so it must not keep a resting body awake: fighters set theirs
+  // every step, and the contact solver can leave a resting body a residue
+  // far below the sleep tolerance (3e-9 m/s on ARM64) instead of exactly 0.
+  b2Vec2 now = link_->body->GetLinearVelocity();
+  if (now.x == v.x && now.y == v.y) return;
+  link_->body->SetLinearVelocity({v.x, v.y});
 }
 
 void Body::applyImpulse(Vec2 impulse) {

@@ -36,7 +36,9 @@ class Body : public Component {
   bool isKinematic() const { return def_.type == BodyType::Kinematic; }
 
   Vec2 velocity() const;
-  void setVelocity(Vec2 v);  // m/s
+  // m/s. Setting the velocity the body already has leaves it as it is (a
+  // body at rest can still fall asleep).
+  void setVelocity(Vec2 v);
   void applyImpulse(Vec2 impulse);
   // An impulse of `magnitude` along the object's up direction.
   void applyImpulseUp(float magnitude);
