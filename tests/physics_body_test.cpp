@@ -101,6 +101,24 @@ TEST_F(PhysicsBody, ImpulseWakesASleepingBody) {
   EXPECT_GT(o.position().y, 0.1f);
 }
 
+// Fighters set their velocity every step. A body left a residue far below
+// Box2D's sleep tolerance (as its solver leaves a resting body on ARM64)
+// still falls asleep when given the velocity it has; a new velocity wakes it.
+TEST_F(PhysicsBody, SettingTheVelocityItHasLetsARestingBodySleep) {
+  Object& o = box(BodyDef{.gravityScale = 0});
+  Body& b = *o.get<Body>();
+  b.setVelocity({0, 1e-6f});
+  for (int i = 0; i < 60; ++i) {
+    b.setVelocity(b.velocity());
+    game->frame();
+  }
+  ASSERT_FALSE(b.box2d()->IsAwake());
+  b.setVelocity({1, 0});
+  EXPECT_TRUE(b.box2d()->IsAwake());
+  game->frames(30);
+  EXPECT_GT(o.position().x, 0.4f);
+}
+
 TEST_F(PhysicsBody, VelocitySetBeforeTheBodyAttachesIsKept) {
   Object& o = game->instantiate({"shot",
                                  [](Object& o) {
