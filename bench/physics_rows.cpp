@@ -71,6 +71,7 @@ void stepBare(const b2World& gameWorld, BattleTiming& t) {
 BattleTiming playBattles(const Options& o) {
   BattleTiming t;
   zubly::sim::RunnerDef def;
+  def.assets = engine::Assets(ZUBLY_ASSET_DIR);
   def.seed = o.seed;
   zubly::sim::BattleRunner runner(def);
   Clock::time_point frameStart;

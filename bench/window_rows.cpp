@@ -35,13 +35,15 @@ struct WindowRun {
 std::optional<WindowRun> runOnce(const Options& o) {
   std::string error;
   auto frontend = engine::SdlFrontend::open(
-      {.headless = false, .title = "Zubly", .assetDir = ZUBLY_ASSET_DIR, .controls = zubly::gameControls()}, error);
+      {.headless = false, .title = "Zubly", .assets = engine::Assets(ZUBLY_ASSET_DIR), .controls = zubly::gameControls()},
+      error);
   if (!frontend) {
     std::fprintf(stderr, "no window: %s\n", error.c_str());
     return std::nullopt;
   }
   WindowRun r;
   zubly::sim::RunnerDef def;
+  def.assets = engine::Assets(ZUBLY_ASSET_DIR);
   def.seed = o.seed;
   zubly::sim::BattleRunner runner(def);
   Clock::time_point frameStart;

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test; builds the
-# engine on its own (its build sees no game code); then builds and runs the
-# tests again with AddressSanitizer and UndefinedBehaviorSanitizer
-# (float-cast-overflow included) and runs the two fuzz targets for about a
-# minute each (scripts/fuzz.sh). ZUBLY_SKIP_SANITIZERS=1 skips both
-# (quicker local runs); ZUBLY_FUZZ_SECONDS sets the fuzzing time.
+# Builds everything with warnings as errors and runs every test; installs
+# the game into a temporary prefix and runs it there with the source tree out
+# of reach (scripts/installed_run.sh); builds the engine on its own (its
+# build sees no game code); then builds and runs the tests again with
+# AddressSanitizer and UndefinedBehaviorSanitizer (float-cast-overflow
+# included) and runs the two fuzz targets for about a minute each
+# (scripts/fuzz.sh). ZUBLY_SKIP_SANITIZERS=1 skips both (quicker local
+# runs); ZUBLY_FUZZ_SECONDS sets the fuzzing time.
 # Last, it builds the game for Linux on ARM64 with the cross compilers and
 # runs every test again under qemu's user-mode emulator, each run with a time
 # limit; ZUBLY_SKIP_ARM64=1 skips that pass. ZUBLY_JOBS=N sets the number of
@@ -25,6 +27,7 @@ jobs="${ZUBLY_JOBS:-$jobs}"
 scripts/setup.sh build -DZUBLY_WERROR=ON
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
+scripts/installed_run.sh build
 
 cmake -S engine -B build-engine -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUBLY_WERROR=ON >/dev/null
 cmake --build build-engine -j"$jobs"

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/services/folder_lock.h"
+#include "support/game_command.h"
+#include "support/source_assets.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -108,11 +110,11 @@ struct RunResult {
   std::string stderrText;
 };
 
-// Runs the game binary with arguments (test-controlled, no user input) and
-// collects its exit code and standard error.
-RunResult runGame(const std::string& args, const std::string& errFile) {
-  std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " ZUBLY_GAME_COMMAND " " + args +
-                        " >/dev/null 2>'" + errFile + "'";
+// Runs the game binary (or a copy of it) with arguments (test-controlled, no
+// user input) and collects its exit code and standard error.
+RunResult runGame(const std::string& args, const std::string& errFile, const std::string& binary = ZUBLY_BINARY) {
+  std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + zubly::test::gameCommand(binary) + " " +
+                        args + " >/dev/null 2>'" + errFile + "'";
   RunResult r;
   int status = std::system(command.c_str());
   if (status != -1 && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
@@ -198,4 +200,36 @@ TEST_F(CommandLineBinary, ASecondGameOnTheSameDataFolderExits) {
   RunResult r = runGame("--headless --frames 60 --data-dir '" + data + "'", dir_ + "/err.txt");
   EXPECT_EQ(r.exitCode, 0) << r.stderrText;
   EXPECT_FALSE(fs::exists(data + "/mon.txt.tmp.k1ll3d")) << "a dead writer's temporary is cleared";
+}
+
+// The game finds its assets from where its executable is, wherever that is:
+// beside it, or in the installed layout (bin/zubly with share/zubly/assets).
+// Without them it says where it looked and does not start; --assets names a
+// folder of its own.
+TEST_F(CommandLineBinary, AssetsAreFoundFromWhereTheGameIs) {
+  const fs::path bin = fs::path(dir_) / "prefix/bin";
+  fs::create_directories(bin);
+  fs::copy_file(ZUBLY_BINARY, bin / "zubly");
+  const std::string game = (bin / "zubly").string();
+  const fs::path installed = (bin / ZUBLY_INSTALLED_ASSETS).lexically_normal();
+  const std::string err = dir_ + "/err.txt", data = " --data-dir '" + dir_ + "/data'";
+
+  RunResult none = runGame("--headless --frames 10" + data, err, game);
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_NE(none.stderrText.find("cannot start: no asset folder at " + (bin / "assets").string() + " " +
+                                 installed.string() + "; give --assets DIR"),
+            std::string::npos)
+      << none.stderrText;
+
+  RunResult wrong = runGame("--headless --frames 10 --assets '" + dir_ + "/nowhere'" + data, err, game);
+  EXPECT_EQ(wrong.exitCode, 1);
+  EXPECT_NE(wrong.stderrText.find("no asset folder at " + dir_ + "/nowhere"), std::string::npos) << wrong.stderrText;
+
+  const std::string source = zubly::test::sourceAssets().folder();
+  EXPECT_EQ(runGame("--simulate map1 --battles 1 --assets '" + source + "'", err, game).exitCode, 0);
+
+  fs::create_directories(installed.parent_path());
+  fs::create_directory_symlink(source, installed);
+  RunResult found = runGame("--simulate map1 --battles 1 --seed 3", err, game);
+  EXPECT_EQ(found.exitCode, 0) << found.stderrText;
 }

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "platform/render/svg_raster.h"
-#include "platform/services/files.h"
+#include "platform/services/assets.h"
+#include "support/source_assets.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kArt = fs::path(ZUBLY_ASSET_DIR) / "art";
+const fs::path kArt = fs::path(zubly::test::sourceAssets().folder()) / "art";
 
 std::vector<fs::path> allSvgFiles() {
   std::vector<fs::path> files;
@@ -25,8 +26,9 @@ std::vector<fs::path> allSvgFiles() {
   return files;
 }
 
+// Read as the game reads art: through the asset reader.
 std::string read(const fs::path& file) {
-  auto text = engine::readWholeFile(file.string());
+  auto text = engine::Assets().read(file.string());
   EXPECT_TRUE(text) << file;
   return text.value_or("");
 }

@@ -2,6 +2,7 @@
 
 #include "bot_fixture.h"
 #include "scenes/scene_list.h"
+#include "support/source_assets.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(Bot, LastBotsReportBeforeTheDeadHeroIsRemovedWins) {
 
 // Where the bots of a real map1 battle are, sampled every second.
 std::vector<std::string> battleTrace(uint64_t seed, int seconds) {
-  engine::Game game(engine::Services{}, seed);
+  engine::Game game(engine::Services{.assets = zubly::test::sourceAssets()}, seed);
   game.log().setEcho(false);
   zubly::registerScenes(game);
   game.loadSceneNow("map1");

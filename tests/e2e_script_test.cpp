@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/services/files.h"
+#include "support/game_command.h"
 #include "support/script_run.h"
 
 namespace fs = std::filesystem;
@@ -146,7 +147,8 @@ TEST(EndToEnd, QuitEndsTheRunAndAMissingScriptFails) {
   EXPECT_FALSE(fs::exists(run.dir / "never.json"));
 
   ScriptRun missing("missing");
-  std::string cmd = ZUBLY_GAME_COMMAND " --headless --script '" + (missing.dir / "none.txt").string() + "' 2>/dev/null";
+  std::string cmd = zubly::test::gameCommand() + " --headless --script '" + (missing.dir / "none.txt").string() +
+                    "' 2>/dev/null";
   int status = std::system(cmd.c_str());
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3);
 }

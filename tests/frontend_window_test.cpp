@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/resume_screen.h"
 #include "platform/ui/widgets.h"
+#include "support/source_assets.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class PressProbe : public engine::Behaviour {
 std::unique_ptr<engine::SdlFrontend> openWindow() {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
   std::string error;
-  auto f = engine::SdlFrontend::open({.assetDir = ZUBLY_ASSET_DIR, .controls = zubly::gameControls()}, error);
+  auto f = engine::SdlFrontend::open({.assets = zubly::test::sourceAssets(), .controls = zubly::gameControls()}, error);
   EXPECT_NE(f, nullptr) << error;
   return f;
 }
@@ -134,7 +135,7 @@ TEST(Frontend, AGameThatPausedItselfStaysPausedAfterFocusReturns) {
 
 TEST(Frontend, HeadlessFrontEndIsUnpacedAndTakesScreenshots) {
   std::string error;
-  auto frontend = engine::SdlFrontend::open({.headless = true, .assetDir = ZUBLY_ASSET_DIR}, error);
+  auto frontend = engine::SdlFrontend::open({.headless = true, .assets = zubly::test::sourceAssets()}, error);
   ASSERT_NE(frontend, nullptr) << error;
   EXPECT_TRUE(frontend->unpaced());
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "headless never starts video";

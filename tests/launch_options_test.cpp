@@ -24,15 +24,17 @@ TEST(LaunchOptions, GoodCommandLines) {
   const LaunchOptions& d = std::get<LaunchOptions>(none);
   EXPECT_FALSE(d.headless);
   EXPECT_EQ(d.dataDir, "");
+  EXPECT_EQ(d.assetsDir, "");
   EXPECT_EQ(d.seed, std::nullopt);
   EXPECT_EQ(d.frames, std::nullopt);
 
-  auto all = parse({"--headless", "--data-dir", "/tmp/z", "--scene", "map3", "--seed", "18446744073709551615",
-                    "--frames", "0", "--script", "run.txt"});
+  auto all = parse({"--headless", "--data-dir", "/tmp/z", "--assets", "/opt/z/assets", "--scene", "map3", "--seed",
+                    "18446744073709551615", "--frames", "0", "--script", "run.txt"});
   ASSERT_TRUE(std::holds_alternative<LaunchOptions>(all)) << std::get<UsageError>(all).message;
   const LaunchOptions& o = std::get<LaunchOptions>(all);
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.dataDir, "/tmp/z");
+  EXPECT_EQ(o.assetsDir, "/opt/z/assets");
   EXPECT_EQ(o.scene, "map3");
   EXPECT_EQ(o.seed, 18446744073709551615ull);
   EXPECT_EQ(o.frames, 0);
@@ -51,6 +53,7 @@ TEST(LaunchOptions, BadCommandLinesAreUsageErrors) {
       {{"--data-dir"}, "--data-dir needs a value"},
       {{"--data-dir", ""}, "--data-dir needs a value"},
       {{"--data-dir", "--headless"}, "--data-dir needs a value"},
+      {{"--assets", "--scene", "map1"}, "--assets needs a value"},
       {{"--scene"}, "--scene needs a value"},
       {{"--script", "--frames", "5"}, "--script needs a value"},
       {{"--seed"}, "--seed needs a whole number"},

@@ -27,6 +27,7 @@
 #include "scenes/scene_list.h"
 #include "sim/battle_runner.h"
 #include "state/vocabulary.h"
+#include "support/source_assets.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +41,7 @@ struct MapFixture : ::testing::Test {
 
   void SetUp() override {
     engine::Services s;
+    s.assets = zubly::test::sourceAssets();
     s.dataFolder = std::make_shared<engine::FixedDataFolder>(dir.string());
     game = std::make_unique<engine::Game>(s, 9);
     game->log().setEcho(false);
@@ -111,7 +113,9 @@ TEST_P(EveryMap, BuildsTheArenaTheHeroTheCameraAndThePortals) {
 }
 
 // The map's file as the map scene reads it.
-engine::TiledMap mapFile(const std::string& map) { return engine::loadTiledMap(zubly::mapPath(map), map); }
+engine::TiledMap mapFile(const std::string& map) {
+  return engine::loadTiledMap(zubly::test::sourceAssets(), zubly::mapPath(map), map);
+}
 
 std::vector<const engine::TiledObject*> ofClass(const engine::TiledMap& m, const std::string& cls) {
   std::vector<const engine::TiledObject*> out;
@@ -195,11 +199,11 @@ TEST_P(EveryMap, CarriesEveryFamilyOfPropsAndItsOwnArt) {
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
   for (const std::string* path :
        {&art.background, &art.platformEnd, &art.platformMid, &art.platformSmall, &art.water, &art.hazard})
-    EXPECT_TRUE(fs::is_regular_file(fs::path(ZUBLY_ASSET_DIR) / *path)) << *path;
+    EXPECT_TRUE(zubly::test::sourceAssets().has(*path)) << *path;
   for (const engine::TiledObject* leaf : ofClass(m, "listok")) {
     if (!leaf->property("art")) continue;
     const std::string path = zubly::assetPathOfMapFile(leaf->string("art", ""));
-    EXPECT_TRUE(fs::is_regular_file(fs::path(ZUBLY_ASSET_DIR) / path)) << "object " << leaf->id << ": " << path;
+    EXPECT_TRUE(zubly::test::sourceAssets().has(path)) << "object " << leaf->id << ": " << path;
   }
 }
 
@@ -250,6 +254,7 @@ TEST_P(EveryMap, ABotReachesAPortal) {
 // spawn: no place on the way from the portals puts it "far below" a bot.
 TEST_P(EveryMap, TheBotsComeToAnIdleHero) {
   zubly::sim::RunnerDef def;
+  def.assets = zubly::test::sourceAssets();
   def.map = GetParam();
   def.seed = 12;
   def.capSeconds = 120;
@@ -266,10 +271,11 @@ TEST_P(EveryMap, TheBotsComeToAnIdleHero) {
 TEST_P(EveryMap, OpensInTheTiledEditor) {
   if (std::system("command -v tiled >/dev/null 2>&1") != 0) GTEST_SKIP() << "the Tiled editor is not installed";
   const fs::path out = dir / (GetParam() + ".tmj");
-  const std::string cmd = "QT_QPA_PLATFORM=offscreen tiled --export-map json '" + zubly::mapPath(GetParam()) + "' '" +
-                          out.string() + "' >/dev/null 2>&1";
+  const std::string cmd = "QT_QPA_PLATFORM=offscreen tiled --export-map json '" +
+                          zubly::test::sourceAssets().pathOf(zubly::mapPath(GetParam())) + "' '" + out.string() +
+                          "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  const engine::TiledMap again = engine::loadTiledMap(out.string(), GetParam());
+  const engine::TiledMap again = engine::loadTiledMap(engine::Assets(), out.string(), GetParam());
   const engine::TiledMap m = mapFile(GetParam());
   size_t a = 0, b = 0;
   for (const engine::TiledLayer& l : m.layers) a += l.objects.size();
@@ -277,7 +283,7 @@ TEST_P(EveryMap, OpensInTheTiledEditor) {
   EXPECT_EQ(a, b);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, EveryMap, ::testing::ValuesIn(zubly::existingMaps()),
+INSTANTIATE_TEST_SUITE_P(Maps, EveryMap, ::testing::ValuesIn(zubly::existingMaps(zubly::test::sourceAssets())),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST_F(MapFixture, AMalformedMapIsReportedAndTheGameGoesBackToTheMenu) {

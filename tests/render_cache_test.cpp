@@ -10,6 +10,7 @@
 #include "platform/render/text_renderer.h"
 #include "platform/render/texture_cache.h"
 #include "render_test_support.h"
+#include "support/source_assets.h"
 
 using namespace render_test;
 using engine::TextureCache;
@@ -49,7 +50,7 @@ TEST(RenderCache, BucketsRoundUpToAFewPixels) {
 TEST(RenderCache, SameSizeReusesTextureAndNewSizeReRasterises) {
   Target target(64, 64);
   ASSERT_TRUE(target.ok());
-  TextureCache cache(target.sdl(), ZUBLY_ASSET_DIR);
+  TextureCache cache(target.sdl(), zubly::test::sourceAssets());
   std::string red = fixture("red_square.svg");
   SDL_Texture* a = cache.art(red, 40, 40);
   ASSERT_NE(a, nullptr);
@@ -70,7 +71,7 @@ TEST(RenderCache, SameSizeReusesTextureAndNewSizeReRasterises) {
 TEST(RenderCache, UnusedTexturesStayUntilTheSceneMovesOnAndComeBackOnDemand) {
   Target target(64, 64);
   ASSERT_TRUE(target.ok());
-  TextureCache cache(target.sdl(), ZUBLY_ASSET_DIR);
+  TextureCache cache(target.sdl(), zubly::test::sourceAssets());
   std::string red = fixture("red_square.svg"), blue = fixture("blue_square.svg");
   cache.art(red, 40, 40);
   cache.art(blue, 40, 40);
@@ -91,7 +92,7 @@ TEST(RenderCache, UnusedTexturesStayUntilTheSceneMovesOnAndComeBackOnDemand) {
 TEST(RenderCache, OverBudgetFreesWhatTheLastFrameDidNotUse) {
   Target target(64, 64);
   ASSERT_TRUE(target.ok());
-  TextureCache cache(target.sdl(), ZUBLY_ASSET_DIR);
+  TextureCache cache(target.sdl(), zubly::test::sourceAssets());
   std::string red = fixture("red_square.svg");
   cache.setBudgetBytes(40 * 40 * 4 + 1);  // room for one 40 × 40 texture
   cache.art(red, 40, 40);
@@ -111,7 +112,7 @@ TEST(RenderCache, MissingFileIsReportedOnceAndNotRetried) {
   ASSERT_TRUE(target.ok());
   engine::Log log;
   log.setEcho(false);
-  TextureCache cache(target.sdl(), ZUBLY_ASSET_DIR);
+  TextureCache cache(target.sdl(), zubly::test::sourceAssets());
   cache.setLog(&log);
   for (int size : {40, 40, 80}) EXPECT_EQ(cache.art("art/none/such.svg", size, size), nullptr);
   EXPECT_EQ(log.lines(), std::vector<std::string>{"missing art: art/none/such.svg"});
@@ -120,7 +121,7 @@ TEST(RenderCache, MissingFileIsReportedOnceAndNotRetried) {
 TEST(RenderCache, TextIsCachedByTextSizeColourAndWidth) {
   Target target(64, 64);
   ASSERT_TRUE(target.ok());
-  engine::TextRenderer text(target.sdl(), std::string(ZUBLY_ASSET_DIR) + "/fonts");
+  engine::TextRenderer text(target.sdl(), zubly::test::sourceAssets());
   engine::TextStyle st;
   engine::TextImage first = text.render("Монеты: 150", st);
   ASSERT_NE(first.texture, nullptr);
@@ -145,7 +146,7 @@ TEST(RenderCache, MissingFontDrawsNothingAndSaysSo) {
   ASSERT_TRUE(target.ok());
   engine::Log log;
   log.setEcho(false);
-  engine::TextRenderer text(target.sdl(), "/nonexistent/fonts");
+  engine::TextRenderer text(target.sdl(), engine::Assets("/nonexistent"));
   text.setLog(&log);
   EXPECT_EQ(text.render("Привет", {}).texture, nullptr);
   EXPECT_EQ(text.render("Привет", {}).texture, nullptr);

@@ -12,6 +12,7 @@
 #include "scenes/prefabs/arena_tuning.h"
 #include "scenes/scene_list.h"
 #include "state/vocabulary.h"
+#include "support/source_assets.h"
 #include "support/temp_folder.h"
 
 using namespace render_test;
@@ -76,6 +77,7 @@ TEST(RenderPrepare, TheNextScenesPreparationFreesTheLastOnesPictures) {
 TEST(RenderPrepare, TheBattleCamerasClosestViewIsTheClosestAnyoneZoomsTo) {
   zubly::test::TempFolder folder{"zubly-prepare"};
   engine::Services s;
+  s.assets = zubly::test::sourceAssets();
   s.dataFolder = std::make_shared<engine::FixedDataFolder>(folder.path());
   engine::Game game(s, 3);
   game.log().setEcho(false);

@@ -12,6 +12,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
+#include "support/source_assets.h"
 
 namespace render_test {
 
@@ -39,7 +40,7 @@ class Target {
   Target(int w, int h) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    if (sdl_) renderer_ = std::make_unique<engine::Renderer>(sdl_, ZUBLY_ASSET_DIR);
+    if (sdl_) renderer_ = std::make_unique<engine::Renderer>(sdl_, zubly::test::sourceAssets());
     canvas_.setScreen(w, h);
   }
   ~Target() {

@@ -9,6 +9,8 @@
 #include "platform/services/desktop_services.h"
 #include "sim/battle_runner.h"
 #include "state/save_access.h"
+#include "support/game_command.h"
+#include "support/source_assets.h"
 
 using zubly::sim::BattleResult;
 using zubly::sim::BattleRunner;
@@ -20,6 +22,7 @@ namespace {
 // map1 with some of its objects taken off screen before the first frame.
 RunnerDef map1Without(std::vector<std::string> names, double cap) {
   RunnerDef def;
+  def.assets = zubly::test::sourceAssets();
   def.seed = 11;
   def.capSeconds = cap;
   def.buildScene = [names](engine::Game& game) {
@@ -35,6 +38,7 @@ RunnerDef map1Without(std::vector<std::string> names, double cap) {
 
 TEST(Sim, TheSameSeedPlaysTheSameBattles) {
   RunnerDef def;
+  def.assets = zubly::test::sourceAssets();
   def.seed = 7;
   BattleRunner first(def), second(def);
   for (int n = 1; n <= 2; ++n) {
@@ -79,6 +83,7 @@ TEST(Sim, WithoutTheButtonsTheHeroStaysPut) {
 // a player's folder keeps them.
 TEST(Sim, BattleSavesDoNotWaitForTheDisk) {
   RunnerDef def;
+  def.assets = zubly::test::sourceAssets();
   def.capSeconds = 1;
   BattleRunner runner(def);
   std::optional<engine::Durability> seen;
@@ -92,6 +97,7 @@ TEST(Sim, BattleSavesDoNotWaitForTheDisk) {
 // and the bots' own rules alone must bring the fight to it.
 TEST(Sim, AnIdleHeroIsLeftAloneAndItsFirstHitIsTimed) {
   RunnerDef def;
+  def.assets = zubly::test::sourceAssets();
   def.seed = 3;
   def.capSeconds = 150;
   def.idleHero = true;
@@ -128,7 +134,7 @@ TEST(Sim, ABattleThatCannotBeDecidedStopsOpenAtTheCap) {
 }
 
 TEST(Sim, TheCommandPrintsABattleLinePerBattleAndASummary) {
-  std::string cmd = ZUBLY_GAME_COMMAND " --simulate map1 --battles 2 --seed 5";
+  std::string cmd = zubly::test::gameCommand() + " --simulate map1 --battles 2 --seed 5";
   FILE* pipe = popen(cmd.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::vector<std::string> lines;
@@ -155,7 +161,7 @@ TEST(Sim, TheCommandPrintsABattleLinePerBattleAndASummary) {
   EXPECT_GT(s->wallSeconds, 0);
 
   for (const char* map : {"nomap", "Scene1"}) {
-    std::string bad = ZUBLY_GAME_COMMAND " --simulate " + std::string(map) + " --battles 1 >/dev/null 2>&1";
+    std::string bad = zubly::test::gameCommand() + " --simulate " + std::string(map) + " --battles 1 >/dev/null 2>&1";
     int rc = std::system(bad.c_str());
     ASSERT_TRUE(WIFEXITED(rc));
     EXPECT_EQ(WEXITSTATUS(rc), 2) << map;

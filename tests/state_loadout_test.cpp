@@ -20,6 +20,7 @@
 #include "scenes/prefabs/hero_prefab.h"
 #include "scenes/prefabs/portal_prefab.h"
 #include "scenes/prefabs/tuning.h"
+#include "support/source_assets.h"
 
 namespace loadout = zubly::loadout;
 
@@ -64,7 +65,7 @@ TEST(Loadout, EveryPictureExists) {
   for (const loadout::Gun& g : loadout::kGuns) art.insert(art.end(), {g.art, g.pickupArt});
   for (const loadout::Hat& h : loadout::kHats) art.push_back(h.art);
   ASSERT_EQ(art.size(), 2u * loadout::kGunCount + loadout::kHatCount);
-  for (const std::string& a : art) EXPECT_TRUE(engine::fileExists(std::string(ZUBLY_ASSET_DIR) + "/" + a)) << a;
+  for (const std::string& a : art) EXPECT_TRUE(zubly::test::sourceAssets().has(a)) << a;
 }
 
 TEST(Loadout, BothFightersCarryExactlyTheTable) {

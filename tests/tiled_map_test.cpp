@@ -109,7 +109,7 @@ TEST(TiledMap, BadInputsFailWithTheMapNameAndNeverCrash) {
 }
 
 TEST(TiledMap, MissingFileIsAnError) {
-  EXPECT_THROW(engine::loadTiledMap("/nonexistent/map.tmj", "nowhere"), TiledError);
+  EXPECT_THROW(engine::loadTiledMap(engine::Assets(), "/nonexistent/map.tmj", "nowhere"), TiledError);
 }
 
 // Numbers that do not fit the float or int they become, or that put an

@@ -1,6 +1,25 @@
 #include "platform/launch_options.h"
 
+#include <utility>
+
 namespace engine {
+
+namespace {
+
+// The options whose value is a text (a folder, a file, a scene's name).
+std::string LaunchOptions::*textOption(const std::string& arg) {
+  static const std::pair<const char*, std::string LaunchOptions::*> kTextOptions[] = {
+      {"--data-dir", &LaunchOptions::dataDir},
+      {"--assets", &LaunchOptions::assetsDir},
+      {"--scene", &LaunchOptions::scene},
+      {"--script", &LaunchOptions::script},
+  };
+  for (const auto& [name, field] : kTextOptions)
+    if (arg == name) return field;
+  return nullptr;
+}
+
+}  // namespace
 
 std::variant<LaunchOptions, UsageError> parseLaunchOptions(int argc, const char* const* argv,
                                                            std::span<const ExtraOption> extra) {
@@ -17,9 +36,9 @@ std::variant<LaunchOptions, UsageError> parseLaunchOptions(int argc, const char*
     const char* v = nullptr;
     if (arg == "--headless") {
       o.headless = true;
-    } else if (arg == "--data-dir" || arg == "--scene" || arg == "--script") {
+    } else if (std::string LaunchOptions::*text = textOption(arg)) {
       if (!value(v) || !*v) return UsageError{arg + " needs a value"};
-      (arg == "--data-dir" ? o.dataDir : arg == "--scene" ? o.scene : o.script) = v;
+      o.*text = v;
     } else if (arg == "--seed") {
       uint64_t seed;
       if (!value(v) || !parseWholeNumber(v, seed)) return UsageError{"--seed needs a whole number"};

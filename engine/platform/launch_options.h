@@ -1,6 +1,7 @@
 #pragma once
 // The options every game built on the engine understands:
-// [--headless] [--data-dir DIR] [--scene NAME] [--seed N] [--frames N] [--script FILE].
+// [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME] [--seed N]
+// [--frames N] [--script FILE].
 // A game adds its own options as ExtraOptions; its usage text is its own.
 #include <charconv>
 #include <cstdint>
@@ -16,6 +17,7 @@ namespace engine {
 struct LaunchOptions {
   bool headless = false;
   std::string dataDir;            // empty: the platform's per-app folder
+  std::string assetsDir;          // empty: found from where the game is installed
   std::string scene;              // empty: the first scene
   std::optional<uint64_t> seed;   // empty: seeded from the clock
   std::optional<int64_t> frames;  // stop after this many frames

@@ -8,9 +8,9 @@
 namespace zubly {
 
 const char* usageText() {
-  return "usage: zubly [--headless] [--data-dir DIR] [--scene NAME] [--seed N] [--frames N]\n"
-         "             [--script FILE] [--ad-fill always|never|RATE] [--map FILE]\n"
-         "       zubly --simulate MAP --battles N [--seed N] [--idle]\n";
+  return "usage: zubly [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME] [--seed N]\n"
+         "             [--frames N] [--script FILE] [--ad-fill always|never|RATE] [--map FILE]\n"
+         "       zubly --simulate MAP --battles N [--seed N] [--idle] [--assets DIR]\n";
 }
 
 std::optional<double> parseAdFill(const char* text) {

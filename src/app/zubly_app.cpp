@@ -54,11 +54,21 @@ int runApp(int argc, const char* const* argv) {
   if (auto* err = std::get_if<engine::UsageError>(&parsed)) return usage(err->message);
   const CommandLine& command = std::get<CommandLine>(parsed);
   const engine::LaunchOptions& opt = command.launch;
+  // Art, maps and fonts: beside the game where it is installed, or a folder given.
+  std::string error;
+  auto assets = engine::findAssets({.override = opt.assetsDir, .installed = ZUBLY_INSTALLED_ASSETS}, error);
+  if (!assets) {
+    std::fprintf(stderr, "zubly: cannot start: %s\n", error.c_str());
+    return kExitStartFailed;
+  }
   // The battle simulator runs headless on its own games, without the loop below.
   if (!command.simulateMap.empty())
-    return sim::runSimulation(
-        {.map = command.simulateMap, .battles = command.battles, .seed = opt.seed, .idleHero = command.idleHero},
-        std::cout, std::cerr);
+    return sim::runSimulation({.assets = *assets,
+                               .map = command.simulateMap,
+                               .battles = command.battles,
+                               .seed = opt.seed,
+                               .idleHero = command.idleHero},
+                              std::cout, std::cerr);
 
   // A bad script fails before any window opens.
   std::optional<engine::Script> script;
@@ -72,9 +82,8 @@ int runApp(int argc, const char* const* argv) {
     return kExitStartFailed;
   }
 
-  std::string error;
   auto frontend = engine::SdlFrontend::open(
-      {.headless = opt.headless, .title = kAppName, .assetDir = ZUBLY_ASSET_DIR, .controls = gameControls()}, error);
+      {.headless = opt.headless, .title = kAppName, .assets = *assets, .controls = gameControls()}, error);
   if (!frontend) {
     std::fprintf(stderr, "zubly: cannot start: %s\n", error.c_str());
     return kExitStartFailed;
@@ -83,7 +92,7 @@ int runApp(int argc, const char* const* argv) {
   uint64_t seed = opt.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::unique_ptr<engine::AudioBackend> audio;
   if (!opt.headless) audio = engine::openDeviceAudio();
-  engine::Services services = engine::desktopServices(data.folder);
+  engine::Services services = engine::desktopServices(data.folder, *assets);
   // Ads come from the local ad network; its fill draws have a seed of their own.
   auto adNetwork = makeLocalAdNetwork(services.events, seed ^ kAdSeedSalt, command.adFill);
   services.ads = adNetwork;

@@ -8,10 +8,6 @@
 
 namespace zubly {
 
-namespace {
-constexpr const char* kMapsFolder = "maps";  // under assets/, where the map files live
-}
-
 std::string assetPathOfMapFile(const std::string& value) {
   if (value.empty()) return {};
   std::filesystem::path p(value);

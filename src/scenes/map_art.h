@@ -13,6 +13,9 @@ struct TiledMap;
 
 namespace zubly {
 
+// The folder of the map files among the assets.
+inline constexpr const char* kMapsFolder = "maps";
+
 struct MapArt {
   // Paths under assets/.
   std::string background = "art/arena/background.svg";         // 16:9 backdrop fixed to the camera

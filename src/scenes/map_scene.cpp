@@ -7,8 +7,8 @@
 #include "platform/game.h"
 #include "platform/log.h"
 #include "platform/physics/body.h"
-#include "platform/services/files.h"
 #include "platform/tiled/tiled_map.h"
+#include "scenes/map_art.h"
 #include "scenes/map_limits.h"
 #include "scenes/map_objects.h"
 #include "scenes/prefabs/ad_service_prefab.h"
@@ -23,31 +23,36 @@
 
 namespace zubly {
 
-std::string mapPath(const std::string& mapName) { return std::string(ZUBLY_ASSET_DIR) + "/maps/" + mapName + ".tmj"; }
+std::string mapPath(const std::string& mapName) { return std::string(kMapsFolder) + "/" + mapName + ".tmj"; }
 
 std::string registerMapFile(engine::Game& game, const std::string& path) {
   std::string name = std::filesystem::path(path).stem().string();
-  game.scenes().add(name, [path, name](engine::Game& g) { buildMapSceneFrom(g, path, name); });
+  // A file of the player's own, from where the game was started: made
+  // absolute so that it is not taken for an asset name.
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  std::string file = ec ? path : absolute.lexically_normal().string();
+  game.scenes().add(name, [file, name](engine::Game& g) { buildMapSceneFrom(g, file, name); });
   return name;
 }
 
-std::vector<std::string> existingMaps() {
+std::vector<std::string> existingMaps(const engine::Assets& assets) {
   std::vector<std::string> maps;
   for (const char* name : scenes::kMaps)
-    if (engine::fileExists(mapPath(name))) maps.emplace_back(name);
+    if (assets.has(mapPath(name))) maps.emplace_back(name);
   return maps;
 }
 
 void registerMapScenes(engine::Game& game) {
-  for (const std::string& name : existingMaps()) {
+  for (const std::string& name : existingMaps(game.services().assets)) {
     game.scenes().add(name, [name](engine::Game& g) { buildMapScene(g, name); });
-    game.scenes().check(name, [name](engine::Game&) { return mapProblem(name); });
+    game.scenes().check(name, [name](engine::Game& g) { return mapProblem(g.services().assets, name); });
   }
 }
 
-std::string mapProblem(const std::string& mapName) {
+std::string mapProblem(const engine::Assets& assets, const std::string& mapName) {
   try {
-    engine::loadTiledMap(mapPath(mapName), mapName);
+    engine::loadTiledMap(assets, mapPath(mapName), mapName);
     return {};
   } catch (const engine::TiledError& e) {
     return e.what();
@@ -170,7 +175,7 @@ void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::s
   // (reading, limits, or one object's builder): the log names it and the
   // game goes back to the menu, whose load clears anything already built.
   try {
-    buildMap(game, engine::loadTiledMap(path, mapName));
+    buildMap(game, engine::loadTiledMap(game.services().assets, path, mapName));
   } catch (const engine::TiledError& e) {
     game.log().write(e.what());
     game.loadScene(scenes::kMenu);

@@ -4,29 +4,32 @@
 #include <vector>
 
 namespace engine {
+class Assets;
 class Game;
 struct TiledMap;
 }  // namespace engine
 
 namespace zubly {
 
-// The battle maps whose file exists, in the order of the scene names.
-std::vector<std::string> existingMaps();
-// Registers a scene for each of them, with its check (mapProblem).
+// The battle maps whose file is among the assets, in the order of the scene names.
+std::vector<std::string> existingMaps(const engine::Assets& assets);
+// Registers a scene for each of them (the game's own assets), with its
+// check (mapProblem).
 void registerMapScenes(engine::Game& game);
 // Why the named battle map cannot be built now (its file gone or broken):
 // empty when it can.
-std::string mapProblem(const std::string& mapName);
+std::string mapProblem(const engine::Assets& assets, const std::string& mapName);
 // Builds the named battle map into the game; a map that fails to load is
 // reported in the log and the game goes back to the main menu.
 void buildMapScene(engine::Game& game, const std::string& mapName);
-// The same from a given file (tests, maps in the making).
+// The same from a given asset name or absolute path (tests, maps in the making).
 void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::string& mapName);
 // Builds a map that has been read into the current scene. Throws
 // engine::TiledError, naming the map, when it is beyond the game's limits
 // (map_limits.h) or an object cannot be built; what was built by then is
 // left for the next scene load to clear.
 void buildMap(engine::Game& game, const engine::TiledMap& map);
+// The asset name of a battle map's file: "maps/map1.tmj".
 std::string mapPath(const std::string& mapName);
 // Registers a battle map from any Tiled file as a scene named after the
 // file ("maps/test.tmj" becomes "test"), in place of a map of that name.

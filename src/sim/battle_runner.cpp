@@ -31,8 +31,8 @@ constexpr uint64_t kAutopilotSalt = 0x5A75B1Eull;
 
 uint64_t battleSeed(uint64_t runSeed, int number) { return mix(mix(runSeed) ^ static_cast<uint64_t>(number)); }
 
-bool isBattleMap(const std::string& map) {
-  const std::vector<std::string> maps = existingMaps();  // as the scene list registers them
+bool isBattleMap(const engine::Assets& assets, const std::string& map) {
+  const std::vector<std::string> maps = existingMaps(assets);  // as the scene list registers them
   return std::find(maps.begin(), maps.end(), map) != maps.end();
 }
 
@@ -42,6 +42,7 @@ BattleRunner::~BattleRunner() = default;
 
 std::unique_ptr<engine::Game> BattleRunner::makeGame(uint64_t seed, const std::string& dataDir) const {
   engine::Services services;
+  services.assets = def_.assets;
   // A throwaway folder: its saves need not wait for the disk.
   services.dataFolder = std::make_shared<engine::FixedDataFolder>(dataDir, engine::Durability::Unsynced);
   auto game = std::make_unique<engine::Game>(services, seed, std::make_unique<engine::SilentAudio>());

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/audio/clip_library.h"
+#include "platform/services/assets.h"
 #include "sim/autopilot.h"
 #include "sim/battle_report.h"
 
@@ -20,6 +21,7 @@ class Game;
 namespace zubly::sim {
 
 struct RunnerDef {
+  engine::Assets assets;  // the game's art, maps and fonts
   std::string map = "map1";
   uint64_t seed = 1;
   double capSeconds = 300;  // s of play before a battle counts as open
@@ -32,8 +34,8 @@ struct RunnerDef {
 // The game's and the autopilot's seeds of battle `number`, mixed from the run's seed.
 uint64_t battleSeed(uint64_t runSeed, int number);
 
-// Whether `map` names a battle map that can be simulated.
-bool isBattleMap(const std::string& map);
+// Whether `map` names a battle map among the assets that can be simulated.
+bool isBattleMap(const engine::Assets& assets, const std::string& map);
 
 class BattleRunner {
  public:

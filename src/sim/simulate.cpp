@@ -8,13 +8,14 @@
 namespace zubly::sim {
 
 int runSimulation(const SimulationDef& options, std::ostream& out, std::ostream& err) {
-  if (!isBattleMap(options.map)) {
+  if (!isBattleMap(options.assets, options.map)) {
     err << "zubly: no battle map named " << options.map << "\n";
     return 2;
   }
   using Clock = std::chrono::steady_clock;
   const Clock::time_point started = Clock::now();
   RunnerDef def;
+  def.assets = options.assets;
   def.map = options.map;
   def.idleHero = options.idleHero;
   // Without --seed every run differs; the summary names the seed to repeat it.

@@ -5,9 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/services/assets.h"
+
 namespace zubly::sim {
 
 struct SimulationDef {
+  engine::Assets assets;         // the game's art, maps and fonts
   std::string map;               // a battle map's scene name
   int battles = 0;               // how many battles to play
   std::optional<uint64_t> seed;  // empty: seeded from the clock

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/game_command.h"
 #include "support/temp_folder.h"
 
 namespace zubly::test {
@@ -27,7 +28,7 @@ struct ScriptRun {
   void start(const std::string& script, const std::string& seed = "7", const std::string& more = "",
              const std::string& env = "") {
     std::ofstream(dir / "run.txt") << script;
-    std::string cmd = "cd '" + dir.string() + "' && " + env + " " ZUBLY_GAME_COMMAND " --headless --seed " + seed +
+    std::string cmd = "cd '" + dir.string() + "' && " + env + " " + gameCommand() + " --headless --seed " + seed +
                       " --data-dir data --script run.txt " + more + " 2> err.txt";
     int status = std::system(cmd.c_str());
     exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -14,7 +14,7 @@ std::unique_ptr<SdlFrontend> SdlFrontend::open(FrontendDef def, std::string& err
   std::unique_ptr<SdlFrontend> f(new SdlFrontend(std::move(def)));
   bool ok = f->headless_ ? f->openSurface(error) : f->openWindow(error);
   if (!ok) return nullptr;
-  f->renderer_ = std::make_unique<Renderer>(f->sdl_, f->def_.assetDir);
+  f->renderer_ = std::make_unique<Renderer>(f->sdl_, f->def_.assets);
   f->syncScreenSize();
   return f;
 }

@@ -12,6 +12,7 @@
 
 #include "platform/frontend/sdl_input.h"
 #include "platform/main_loop.h"
+#include "platform/services/assets.h"
 
 namespace engine {
 
@@ -20,8 +21,8 @@ class Renderer;
 struct FrontendDef {
   bool headless = false;
   std::string title = "Zubly";
-  std::string assetDir;  // art/ and fonts/
-  int width = 1280;      // pixels: the window's first size, or the surface's
+  Assets assets;     // the art and fonts
+  int width = 1280;  // pixels: the window's first size, or the surface's
   int height = 720;
   Controls controls;
 };

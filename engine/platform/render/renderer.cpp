@@ -13,13 +13,12 @@
 
 namespace engine {
 
-Renderer::Renderer(SDL_Renderer* sdl, std::string assetDir)
+Renderer::Renderer(SDL_Renderer* sdl, const Assets& assets)
     : sdl_(sdl),
       list_(std::make_unique<DrawList>()),
       drawn_(std::make_unique<DrawList>()),
-      assetDir_(std::move(assetDir)),
-      textures_(std::make_unique<TextureCache>(sdl, assetDir_)),
-      text_(std::make_unique<TextRenderer>(sdl, assetDir_ + "/fonts")),
+      textures_(std::make_unique<TextureCache>(sdl, assets)),
+      text_(std::make_unique<TextRenderer>(sdl, assets)),
       sprites_(std::make_unique<SpriteDrawer>(*list_, *textures_)),
       world_(std::make_unique<WorldDrawer>()),
       widgets_(std::make_unique<WidgetDrawer>(*list_, *sprites_, *text_)),

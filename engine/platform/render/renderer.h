@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/services/assets.h"
 #include "platform/ui/canvas.h"
 
 namespace engine {
@@ -27,8 +28,8 @@ class Renderer {
   // Above and below the game on a screen narrower than 4:3.
   static constexpr SDL_Color kBars{8, 8, 12, 255};
 
-  // `assetDir` holds art/ and fonts/. The SDL renderer stays owned by the caller.
-  Renderer(SDL_Renderer* sdl, std::string assetDir);
+  // The art and fonts come from `assets`. The SDL renderer stays owned by the caller.
+  Renderer(SDL_Renderer* sdl, const Assets& assets);
   ~Renderer();
 
   // Draws the current state into the renderer's target (not presented). The
@@ -54,7 +55,6 @@ class Renderer {
   // This frame's list (the drawers record into it), and the one last drawn.
   std::unique_ptr<DrawList> list_, drawn_;
   uint64_t drawnTextures_ = 0;  // the caches' changes when it was drawn
-  std::string assetDir_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextRenderer> text_;
   std::unique_ptr<SpriteDrawer> sprites_;

@@ -58,5 +58,4 @@ SDL_Surface* whiteSilhouette(SDL_Surface* s) {
   return out;
 }
 
-
 }  // namespace engine

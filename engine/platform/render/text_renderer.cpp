@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 constexpr SDL_Color kOutlineColour{16, 16, 24, 255};
 constexpr int kMaxPixelSize = 400;
+constexpr const char* kRegularFont = "fonts/DejaVuSans.ttf";
+constexpr const char* kBoldFont = "fonts/DejaVuSans-Bold.ttf";
 
 int wrappedAlign(TextAlign a) {
   switch (a) {
@@ -20,7 +22,7 @@ int wrappedAlign(TextAlign a) {
 }
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* sdl, std::string fontDir) : sdl_(sdl), fontDir_(std::move(fontDir)) {
+TextRenderer::TextRenderer(SDL_Renderer* sdl, Assets assets) : sdl_(sdl), assets_(std::move(assets)) {
   ttfReady_ = TTF_Init() == 0;
 }
 
@@ -44,11 +46,13 @@ TTF_Font* TextRenderer::font(int pixelSize, bool bold, int outline) {
   if (it != fonts_.end()) return it->second;
   // Every window size brings new pixel sizes: start afresh rather than grow.
   if (fonts_.size() >= kMaxOpenFonts) closeFonts();
-  std::string path = fontDir_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-  TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+  const char* name = bold ? kBoldFont : kRegularFont;
+  // The font reads its stream as it draws and closes it when closed.
+  SDL_RWops* stream = assets_.open(name);
+  TTF_Font* f = stream ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
   if (!f && !fontMissingLogged_) {
     fontMissingLogged_ = true;
-    std::string line = "missing font: " + path;
+    std::string line = "missing font: " + assets_.pathOf(name);
     if (log_)
       log_->write(line);
     else

@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 text to textures with SDL2_ttf (DejaVu Sans from the font folder):
+// UTF-8 text to textures with SDL2_ttf (DejaVu Sans from the assets' fonts/):
 // word-wrapped at a pixel width, lines aligned left, centre or right, with an
 // optional dark outline. Rendered texts are cached by their text and style
 // and freed when unused for a while.
@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/services/assets.h"
 #include "platform/ui/widgets.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ class TextRenderer {
   static constexpr int64_t kKeepFrames = 300;
   static constexpr size_t kMaxOpenFonts = 24;  // (size, face, outline) triples
 
-  TextRenderer(SDL_Renderer* sdl, std::string fontDir);
+  TextRenderer(SDL_Renderer* sdl, Assets assets);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
@@ -71,7 +72,7 @@ class TextRenderer {
   SDL_Surface* renderSurface(const std::string& text, const TextStyle& style);
 
   SDL_Renderer* sdl_;
-  std::string fontDir_;
+  Assets assets_;
   Log* log_ = nullptr;
   bool ttfReady_ = false;
   bool fontMissingLogged_ = false;

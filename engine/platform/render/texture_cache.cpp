@@ -18,7 +18,7 @@ char kOpaqueMark;
 
 bool TextureCache::opaque(SDL_Texture* t) { return t && SDL_GetTextureUserData(t) == &kOpaqueMark; }
 
-TextureCache::TextureCache(SDL_Renderer* sdl, std::string assetDir) : sdl_(sdl), assetDir_(std::move(assetDir)) {}
+TextureCache::TextureCache(SDL_Renderer* sdl, Assets assets) : sdl_(sdl), assets_(std::move(assets)) {}
 
 Uint32 TextureCache::windowFormat() const {
   SDL_Window* window = SDL_RenderGetWindow(sdl_);
@@ -80,7 +80,7 @@ bool TextureCache::load(Source& s, const std::string& key, const char* inlineSvg
   }
   // Only a regular file, and only up to a picture's size: a key can come
   // from a data file (a map's background).
-  std::optional<std::string> svg = readWholeFile(assetDir_ + "/" + key, kMaxSvgBytes);
+  std::optional<std::string> svg = assets_.read(key, kMaxSvgBytes);
   if (!svg) {
     s.broken = true;
     report("missing art: " + printable(key));

@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/services/assets.h"
+
 namespace engine {
 
 class Log;
@@ -25,7 +27,7 @@ class TextureCache {
   // goes at once (a window dragged through many sizes).
   static constexpr size_t kDefaultBudgetBytes = size_t{192} << 20;
 
-  TextureCache(SDL_Renderer* sdl, std::string assetDir);
+  TextureCache(SDL_Renderer* sdl, Assets assets);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -33,7 +35,7 @@ class TextureCache {
   // Where missing or broken files are reported (once each). May be null.
   void setLog(Log* log) { log_ = log; }
 
-  // The asset file `path` (relative to the asset folder) rasterised to fit
+  // The asset file `path` (an asset name: "art/ui/heart.svg") rasterised to fit
   // about w × h pixels; null when the file is missing or broken.
   SDL_Texture* art(const std::string& path, int w, int h) { return lookup(files_, path, nullptr, w, h, false); }
   // The same picture as a white silhouette (the flash look).
@@ -91,7 +93,7 @@ class TextureCache {
   void release(SDL_Texture*& t);
 
   SDL_Renderer* sdl_;
-  std::string assetDir_;
+  Assets assets_;
   Log* log_ = nullptr;
   SourceMap files_;
   SourceMap shapes_;

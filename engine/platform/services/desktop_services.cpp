@@ -150,8 +150,9 @@ void FilePreferenceStore::setInt(const std::string& key, int value) {
   replaceFileAtomically(path_, out);
 }
 
-Services desktopServices(std::shared_ptr<DataFolder> dataFolder) {
+Services desktopServices(std::shared_ptr<DataFolder> dataFolder, Assets assets) {
   Services s;
+  s.assets = std::move(assets);
   // Without a data folder the preferences live in memory only, rather than
   // in a file at the root of the file system.
   std::string folder = dataFolder ? dataFolder->path() : std::string();

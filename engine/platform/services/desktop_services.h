@@ -65,7 +65,7 @@ class FilePreferenceStore : public PreferenceStore {
   std::map<std::string, int> values_;
 };
 
-// Everything above, with the data folder given.
-Services desktopServices(std::shared_ptr<DataFolder> dataFolder);
+// Everything above, with the data folder and the assets given.
+Services desktopServices(std::shared_ptr<DataFolder> dataFolder, Assets assets = {});
 
 }  // namespace engine

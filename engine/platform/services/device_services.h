@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/services/ad_network.h"
+#include "platform/services/assets.h"
 #include "platform/services/event_queue.h"
 #include "platform/services/files.h"
 
@@ -79,6 +80,7 @@ class PreferenceStore {
 };
 
 struct Services {
+  Assets assets;  // the game's own read-only files: art, maps, fonts
   std::shared_ptr<DataFolder> dataFolder;
   std::shared_ptr<SystemLanguage> language;
   std::shared_ptr<AppControl> app;

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "platform/log.h"
-#include "platform/services/files.h"
 
 namespace engine {
 
@@ -265,10 +264,10 @@ TiledMap parseTiledMap(const std::string& text, const std::string& mapName) {
   }
 }
 
-TiledMap loadTiledMap(const std::string& path, const std::string& mapName) {
-  auto text = readWholeFile(path, tiled_limits::kFileBytes);
+TiledMap loadTiledMap(const Assets& assets, const std::string& name, const std::string& mapName) {
+  auto text = assets.read(name, tiled_limits::kFileBytes);
   if (!text)
-    throw TiledError("map " + mapName + ": cannot read " + path + " (missing, no regular file, or above " +
+    throw TiledError("map " + mapName + ": cannot read " + assets.pathOf(name) + " (missing, no regular file, or above " +
                      std::to_string(tiled_limits::kFileBytes) + " bytes)");
   return parseTiledMap(*text, mapName);
 }

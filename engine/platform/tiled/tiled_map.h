@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/services/assets.h"
 
 namespace engine {
 
@@ -98,7 +99,8 @@ struct TiledMap {
 // Parses .tmj text. Throws TiledError naming the map and what is wrong (and
 // the object and field, where one is to blame).
 TiledMap parseTiledMap(const std::string& json, const std::string& mapName);
-// Reads and parses a file of at most tiled_limits::kFileBytes.
-TiledMap loadTiledMap(const std::string& path, const std::string& mapName);
+// Reads and parses the asset file `name` ("maps/map1.tmj", or an absolute
+// path) of at most tiled_limits::kFileBytes.
+TiledMap loadTiledMap(const Assets& assets, const std::string& name, const std::string& mapName);
 
 }  // namespace engine
