@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -54,6 +56,22 @@ class SaveCrash : public ::testing::Test {
     return pid;
   }
 
+  // Twice the time, in microseconds, a writer takes here to start and write
+  // two files, and at least 3 ms: the kills fall within that window, so on a
+  // slow machine (or under emulation) they still come before, during and
+  // after the first writes. The files it writes are removed again.
+  int killWindowUs() {
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = startWriter(0, 2);
+    int status = 0;
+    if (pid <= 0 || ::waitpid(pid, &status, 0) != pid) return kMinKillWindowUs;
+    const auto took = std::chrono::steady_clock::now() - start;
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+    return std::max<int>(kMinKillWindowUs,
+                         2 * static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(took).count()));
+  }
+
+  static constexpr int kMinKillWindowUs = 3000;
   zubly::test::TempFolder folder_{"zubly-crash"};
   const std::string dir_ = folder_.path();
 };
@@ -63,7 +81,7 @@ class SaveCrash : public ::testing::Test {
 TEST_F(SaveCrash, AWriterKilledAtAnyMomentLeavesEverySaveFileWhole) {
   constexpr int kKills = 300;
   std::mt19937 rnd(15);
-  std::uniform_int_distribution<int> delayUs(0, 3000);
+  std::uniform_int_distribution<int> delayUs(0, killWindowUs());
   SaveFiles saves(dir_);
   bool everPresent[std::size(kAllFiles)] = {};
   for (int trial = 0; trial < kKills; ++trial) {
