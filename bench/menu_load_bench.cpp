@@ -22,6 +22,7 @@
 #include "scenes/menu/menu_scene.h"
 #include "scenes/scene_list.h"
 #include "state/vocabulary.h"
+#include "support/source_assets.h"
 #include "support/temp_folder.h"
 #include "support/tiny_http_server.h"
 
@@ -65,7 +66,8 @@ void loadToFirstFrame(benchmark::State& state, const std::string& probeAddress, 
   Screen screen;
   for (auto _ : state) {
     state.PauseTiming();
-    engine::Services services = engine::desktopServices(std::make_shared<engine::FixedDataFolder>(folder.path()));
+    engine::Services services = engine::desktopServices(std::make_shared<engine::FixedDataFolder>(folder.path()),
+                                                        zubly::test::sourceAssets());
     auto game = std::make_unique<engine::Game>(services, 1);
     game->log().setEcho(false);
     zubly::registerScenes(*game);
@@ -73,7 +75,7 @@ void loadToFirstFrame(benchmark::State& state, const std::string& probeAddress, 
     if (!probeAhead) game->scenes().prepare(zubly::scenes::kMenu, [](engine::Game&) {});
     game->scenes().add("before", [](engine::Game&) {});
     game->loadSceneNow("before");
-    auto renderer = std::make_unique<engine::Renderer>(screen.sdl, ZUBLY_ASSET_DIR);
+    auto renderer = std::make_unique<engine::Renderer>(screen.sdl, zubly::test::sourceAssets());
     state.ResumeTiming();
 
     game->loadScene(zubly::scenes::kMenu);

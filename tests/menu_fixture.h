@@ -24,6 +24,7 @@
 #include "state/vocabulary.h"
 #include "support/clips.h"
 #include "support/recording_audio.h"
+#include "support/source_assets.h"
 #include "support/temp_folder.h"
 #include "ui/soundforever.h"
 
@@ -97,6 +98,7 @@ struct MenuRig {
   // kept, "Scene1" asked for.
   void make() {
     engine::Services s;
+    s.assets = zubly::test::sourceAssets();
     s.dataFolder = std::make_shared<engine::FixedDataFolder>(folder.path());
     s.language = std::make_shared<FixedLanguage>(systemLanguages);
     s.http = http;

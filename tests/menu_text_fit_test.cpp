@@ -15,6 +15,7 @@
 #include "platform/render/text_box.h"
 #include "platform/render/text_renderer.h"
 #include "platform/ui/canvas.h"
+#include "support/source_assets.h"
 
 using menutest::MenuRig;
 using zubly::CaptionCopy;
@@ -56,7 +57,7 @@ class Drawing {
   Drawing() {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    text_ = std::make_unique<engine::TextRenderer>(sdl_, std::string(ZUBLY_ASSET_DIR) + "/fonts");
+    text_ = std::make_unique<engine::TextRenderer>(sdl_, zubly::test::sourceAssets());
   }
   ~Drawing() {
     text_.reset();
