@@ -25,6 +25,7 @@
 #include "scenes/map_objects.h"
 #include "scenes/map_scene.h"
 #include "scenes/scene_list.h"
+#include "support/source_assets.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ const std::vector<std::string>& classes() { return zubly::mapObjectClassNames();
 // map1 with `count` more objects of class `cls`, all 32 px squares, either
 // strewn over the arena or all on one spot; written to `path`.
 void writeMap(const std::string& path, const std::string& cls, int count, bool piled) {
-  auto text = engine::readWholeFile(zubly::mapPath("map1"));
+  auto text = zubly::test::sourceAssets().read(zubly::mapPath("map1"));
   nlohmann::json map = nlohmann::json::parse(*text);
   auto& objects = map["layers"][0]["objects"];
   if (count == kUpToTheLimit) count = static_cast<int>(zubly::map_limits::kMaxObjects - objects.size());
@@ -70,6 +71,7 @@ struct BigMap {
     const std::string path = std::string(folder) + "/big.tmj";
     writeMap(path, classes()[static_cast<size_t>(state.range(0))], static_cast<int>(state.range(1)), state.range(2) != 0);
     engine::Services services;
+    services.assets = zubly::test::sourceAssets();
     services.dataFolder = std::make_shared<engine::FixedDataFolder>(folder);
     game = std::make_unique<engine::Game>(services, 3);
     game->log().setEcho(false);

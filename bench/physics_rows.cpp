@@ -16,6 +16,7 @@
 #include "sim/battle_report.h"
 #include "sim/battle_runner.h"
 #include "world_dump.h"
+#include "support/source_assets.h"
 
 namespace bench {
 
@@ -71,7 +72,7 @@ void stepBare(const b2World& gameWorld, BattleTiming& t) {
 BattleTiming playBattles(const Options& o) {
   BattleTiming t;
   zubly::sim::RunnerDef def;
-  def.assets = engine::Assets(ZUBLY_ASSET_DIR);
+  def.assets = zubly::test::sourceAssets();
   def.seed = o.seed;
   zubly::sim::BattleRunner runner(def);
   Clock::time_point frameStart;

@@ -16,6 +16,7 @@
 #include "platform/frontend/sdl_frontend.h"
 #include "platform/game.h"
 #include "sim/battle_runner.h"
+#include "support/source_assets.h"
 
 namespace bench {
 
@@ -35,7 +36,7 @@ struct WindowRun {
 std::optional<WindowRun> runOnce(const Options& o) {
   std::string error;
   auto frontend = engine::SdlFrontend::open(
-      {.headless = false, .title = "Zubly", .assets = engine::Assets(ZUBLY_ASSET_DIR), .controls = zubly::gameControls()},
+      {.headless = false, .title = "Zubly", .assets = zubly::test::sourceAssets(), .controls = zubly::gameControls()},
       error);
   if (!frontend) {
     std::fprintf(stderr, "no window: %s\n", error.c_str());
@@ -43,7 +44,7 @@ std::optional<WindowRun> runOnce(const Options& o) {
   }
   WindowRun r;
   zubly::sim::RunnerDef def;
-  def.assets = engine::Assets(ZUBLY_ASSET_DIR);
+  def.assets = zubly::test::sourceAssets();
   def.seed = o.seed;
   zubly::sim::BattleRunner runner(def);
   Clock::time_point frameStart;

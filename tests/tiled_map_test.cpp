@@ -198,11 +198,11 @@ TEST(TiledMap, AFileTooLargeForAMapIsNotRead) {
     out << R"({"type": "map", "layers": [], "junk": ")" << std::string(engine::tiled_limits::kFileBytes, 'x') << "\"}";
   }
   try {
-    engine::loadTiledMap(path, "huge");
+    engine::loadTiledMap(engine::Assets(), path, "huge");
     ADD_FAILURE() << "loaded";
   } catch (const TiledError& e) {
     EXPECT_NE(std::string(e.what()).find("map huge: cannot read"), std::string::npos) << e.what();
   }
   std::filesystem::remove(path);
-  EXPECT_THROW(engine::loadTiledMap("/dev/zero", "device"), TiledError);  // never read for ever
+  EXPECT_THROW(engine::loadTiledMap(engine::Assets(), "/dev/zero", "device"), TiledError);  // never read for ever
 }
