@@ -378,6 +378,32 @@ TEST_F(MapFixture, MapsBeyondTheLimitsAreRefusedAndTheGameGoesBackToTheMenu) {
   }
 }
 
+// A pig's markers are object references: an id of an object in the map
+// resolves to it; any other (no such object, negative, fractional, beyond
+// any id) leaves the reference empty, and the map still builds.
+TEST_F(MapFixture, ObjectReferencesToNoObjectAreLeftEmpty) {
+  const std::string ppu = R"({"name": "pixelsperunit", "type": "float", "value": 32})";
+  const std::string marker = R"({"id": 5, "type": "marker", "x": 200, "y": 64, "width": 10, "height": 10})";
+  for (const char* id : {"5", "6", "-1", "5.5", "2147483648", "1e300"}) {
+    SCOPED_TRACE(id);
+    const std::string pig = std::string(R"({"id": 7, "name": "pig", "type": "pig", "point": true, "x": 100, "y": 64,
+        "properties": [{"name": "flag", "type": "object", "value": )") +
+                            id + "}]}";
+    build("refs", mapOf(ppu, platform(1, 0, 96, 640, 32) + "," + marker + "," + pig));
+    ASSERT_EQ(game->sceneName(), "refs") << (game->log().lines().empty() ? "" : game->log().lines().front());
+    engine::Object* made = nullptr;
+    for (engine::Object* o : game->objects())
+      if (o->get<zubly::pig>()) made = o;
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(made->get<zubly::pig>(), nullptr);
+    engine::Object* flag = made->get<zubly::pig>()->flag.get();
+    if (std::string(id) == "5")
+      EXPECT_TRUE(flag != nullptr && flag != made) << "the marker";
+    else
+      EXPECT_EQ(flag, nullptr);
+  }
+}
+
 // A platform is drawn with a bounded number of pieces however long or thin
 // it is; one at the limit of the object count still builds and runs.
 TEST_F(MapFixture, LongPlatformsAndAFullMapBuildWithBoundedPieces) {

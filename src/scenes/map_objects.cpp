@@ -1,5 +1,7 @@
 #include "scenes/map_objects.h"
 
+#include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "arena/birdfly.h"
@@ -21,7 +23,11 @@ namespace zubly {
 engine::ObjectRef MapContext::referenced(const engine::TiledObject& o, const char* property) const {
   const engine::TiledProperty* p = o.property(property);
   if (!p || p->type != "object") return {};
-  auto it = built.find(static_cast<int>(p->asNumber()));
+  // An id no object can have (negative, fractional, beyond int) names none,
+  // like an id of no object in the map; it is never cast out of range.
+  const double id = p->asNumber();
+  if (!(id >= 0 && id <= std::numeric_limits<int>::max()) || id != std::floor(id)) return {};
+  auto it = built.find(static_cast<int>(id));
   return it == built.end() ? engine::ObjectRef{} : it->second;
 }
 
