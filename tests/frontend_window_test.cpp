@@ -9,10 +9,13 @@
 #include "app/controls.h"
 #include "platform/frontend/sdl_frontend.h"
 #include "platform/game.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture_cache.h"
 #include "platform/scene_hold.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/resume_screen.h"
 #include "platform/ui/widgets.h"
+#include "render_test_support.h"
 #include "support/source_assets.h"
 
 namespace {
@@ -193,5 +196,37 @@ TEST(Frontend, BackInFrontTheGameWaitsBehindItsResumeScreenForAPress) {
     pushKey(SDL_KEYUP, SDLK_d);
     push(SDL_MOUSEBUTTONUP, [](SDL_Event& e) { e.button.button = SDL_BUTTON_LEFT; });
     ASSERT_TRUE(frontend->pollEvents(game));
+  }
+}
+
+// Short of memory, the app lets go of every cached texture; a lost device
+// has lost them all. Either way the next frame makes what it draws again;
+// after a lost device the scene's hidden pictures are made again too. A
+// reset of render targets loses none of them: the cache holds no targets.
+TEST(Frontend, LowMemoryAndALostDeviceFreeTheTexturesThatTheNextFrameMakesAgain) {
+  struct Case {
+    Uint32 event;
+    size_t heldAfterEvent, heldAfterNextFrame;
+  };
+  for (Case c : {Case{SDL_APP_LOWMEMORY, 0, 1}, Case{SDL_RENDER_DEVICE_RESET, 0, 2},
+                 Case{SDL_RENDER_TARGETS_RESET, 2, 2}}) {
+    SCOPED_TRACE(c.event);
+    auto frontend = openWindow();
+    ASSERT_NE(frontend, nullptr);
+    engine::Game game;
+    game.log().setEcho(false);
+    render_test::addCamera(game);
+    render_test::addSprite(game, "red_square.svg", {0, 0, 0});
+    render_test::addSprite(game, "blue_square.svg", {3, 0, 0}).setActive(false);
+    game.frame();
+    frontend->present(game);
+    engine::TextureCache& textures = frontend->renderer().textures();
+    ASSERT_EQ(textures.textureCount(), 2u) << "the shown picture and the hidden one";
+    push(c.event, [](SDL_Event&) {});
+    ASSERT_TRUE(frontend->pollEvents(game));
+    EXPECT_EQ(textures.textureCount(), c.heldAfterEvent);
+    game.frame();
+    frontend->present(game);
+    EXPECT_EQ(textures.textureCount(), c.heldAfterNextFrame);
   }
 }

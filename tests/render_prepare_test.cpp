@@ -3,8 +3,11 @@
 // view, so zooming out and back never rasterises again.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "arena/starthero.h"
 #include "fighters/hero.h"
+#include "platform/render/text_renderer.h"
 #include "platform/render/texture_cache.h"
 #include "platform/services/desktop_services.h"
 #include "platform/ui/canvas.h"
@@ -90,4 +93,48 @@ TEST(RenderPrepare, TheBattleCamerasClosestViewIsTheClosestAnyoneZoomsTo) {
   for (float view : {zubly::hero::kZoomNormal, zubly::hero::kZoomStar, zubly::hero::kZoomJump, zubly::hero::kZoomDead,
                      zubly::starthero::kViewSize, zubly::tuning::kStartViewSize})
     EXPECT_LE(closest, view);
+}
+
+namespace {
+
+std::vector<Uint32> pixelsOf(Target& target) {
+  std::vector<Uint32> px(static_cast<size_t>(target.width()) * target.height());
+  SDL_RenderReadPixels(target.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), target.width() * 4);
+  return px;
+}
+
+}  // namespace
+
+// Textures let go of (the device short of memory, or lost) are made again
+// by the next frame: the same picture, art and text.
+TEST(RenderPrepare, ReleasedTexturesComeBackAsTheSamePicture) {
+  zubly::test::TempFolder folder{"zubly-release"};
+  engine::Services s;
+  s.assets = zubly::test::sourceAssets();
+  s.dataFolder = std::make_shared<engine::FixedDataFolder>(folder.path());
+  engine::Game game(s, 3);
+  game.log().setEcho(false);
+  zubly::registerScenes(game);
+  game.loadSceneNow("map1");
+  game.frames(10);
+  Target target(640, 360);
+  ASSERT_TRUE(target.ok());
+  engine::Renderer& renderer = target.renderer();
+  renderer.prepare(game, target.canvas());
+  target.draw(game);
+  const std::vector<Uint32> before = pixelsOf(target);
+  ASSERT_GT(renderer.textures().textureCount(), 0u);
+  ASSERT_GT(renderer.text().textureCount(), 0u);
+  const int64_t rasterised = renderer.textures().rasterisations();
+
+  renderer.releaseTextures();
+  EXPECT_EQ(renderer.textures().textureCount(), 0u);
+  EXPECT_EQ(renderer.text().textureCount(), 0u);
+  EXPECT_EQ(renderer.textures().bytes(), 0u);
+  SDL_SetRenderDrawColor(target.sdl(), 0, 0, 0, 255);
+  SDL_RenderClear(target.sdl());  // nothing left over from the frame before
+  EXPECT_TRUE(renderer.draw(game, target.canvas())) << "a frame of freed textures is drawn again";
+  EXPECT_GT(renderer.textures().rasterisations(), rasterised);
+  EXPECT_GT(renderer.text().textureCount(), 0u);
+  EXPECT_TRUE(pixelsOf(target) == before) << "the picture drawn again differs";
 }

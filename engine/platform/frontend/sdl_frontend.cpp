@@ -94,8 +94,19 @@ bool SdlFrontend::handleEvent(Game& game, const SDL_Event& e) {
       redraw_ = true;
       setBackground(game, false);
       return true;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: redraw_ = true; return true;
+    case SDL_APP_LOWMEMORY:
+      // Everything cached is made again as it is drawn.
+      renderer_->releaseTextures();
+      redraw_ = true;
+      return true;
+    case SDL_RENDER_TARGETS_RESET: redraw_ = true; return true;
+    case SDL_RENDER_DEVICE_RESET:
+      // Every texture is lost: the scene's pictures are made again before
+      // the next frame is drawn.
+      renderer_->releaseTextures();
+      preparedLoads_ = ~uint64_t{0};
+      redraw_ = true;
+      return true;
     case SDL_WINDOWEVENT:
       redraw_ = true;  // shown, exposed, resized, restored: what is on screen may be gone
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setBackground(game, true);

@@ -3,6 +3,8 @@
 // default, F11 toggles desktop fullscreen, landscape on phones) drawn by the
 // Renderer at most once per displayed frame, with input routed to screen
 // objects and the game paused while the window or app is in the background.
+// Short of memory, or with its textures lost, it lets go of every cached
+// texture; the next frames make them again.
 // Headless, there is no window and no video subsystem: a software renderer
 // over an offscreen surface serves only screenshots, and frames run unpaced.
 #include <SDL.h>
@@ -44,6 +46,7 @@ class SdlFrontend : public Frontend {
   SdlInput& input() { return input_; }
   bool headless() const { return headless_; }
   SDL_Window* window() const { return window_; }  // null when headless
+  Renderer& renderer() { return *renderer_; }
 
  private:
   explicit SdlFrontend(FrontendDef def);

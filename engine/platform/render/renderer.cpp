@@ -62,6 +62,13 @@ void Renderer::drawBars(const PixelRect& view, int w, int h) {
   list_->fill({0, view.y + view.h, w, h - view.y - view.h}, kBars);
 }
 
+// The last drawn list still names the freed textures, but only to compare
+// with the next one, which the caches' changed counts already tell apart.
+void Renderer::releaseTextures() {
+  textures_->clear();
+  text_->clear();
+}
+
 void Renderer::prepare(Game& game, const Canvas& canvas) {
   textures_->setLog(&game.log());
   int w = 0, h = 0;

@@ -45,6 +45,10 @@ class Renderer {
   // Draws, reads the pixels back and writes them to a PNG file.
   bool screenshot(Game& game, const Canvas& canvas, const std::string& pngPath);
 
+  // Frees every texture of both caches: the device is short of memory, or
+  // its textures are lost. The next frames rasterise what they draw.
+  void releaseTextures();
+
   TextureCache& textures() { return *textures_; }
   TextRenderer& text() { return *text_; }
 

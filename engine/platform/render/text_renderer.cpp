@@ -27,10 +27,18 @@ TextRenderer::TextRenderer(SDL_Renderer* sdl, Assets assets) : sdl_(sdl), assets
 }
 
 TextRenderer::~TextRenderer() {
-  for (auto& [text, variants] : cache_)
-    for (auto& v : variants) SDL_DestroyTexture(v.image.texture);
-  closeFonts();
+  clear();
   if (ttfReady_) TTF_Quit();
+}
+
+void TextRenderer::clear() {
+  for (auto& [text, variants] : cache_)
+    for (auto& v : variants) {
+      SDL_DestroyTexture(v.image.texture);
+      ++changes_;
+    }
+  cache_.clear();
+  closeFonts();
 }
 
 void TextRenderer::closeFonts() {

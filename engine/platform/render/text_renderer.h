@@ -56,6 +56,9 @@ class TextRenderer {
   static int outlinePixels(int pixelSize) { return pixelSize >= 14 ? pixelSize / 14 : 1; }
 
   void endFrame();
+  // Frees every rendered text and closes the fonts (see TextureCache::clear);
+  // texts are rendered again when next drawn.
+  void clear();
   size_t textureCount() const;
   int64_t renders() const { return renders_; }
   // Counts every texture made or freed (see TextureCache::changes).

@@ -39,13 +39,17 @@ void TextureCache::release(SDL_Texture*& t) {
   t = nullptr;
 }
 
-TextureCache::~TextureCache() {
+TextureCache::~TextureCache() { clear(); }
+
+void TextureCache::clear() {
   for (SourceMap* map : {&files_, &shapes_})
-    for (auto& [key, source] : *map)
+    for (auto& [key, source] : *map) {
       for (auto& [size, entry] : source.sizes) {
         release(entry.normal);
         release(entry.white);
       }
+      source.sizes.clear();
+    }
 }
 
 int TextureCache::bucket(int pixels) {

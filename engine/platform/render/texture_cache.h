@@ -60,6 +60,10 @@ class TextureCache {
   int64_t frame() const { return frame_; }
   // Frees the entries not used since `frame`.
   void freeUnusedSince(int64_t frame);
+  // Frees every texture (the device is short of memory, or its textures are
+  // lost); the pictures are rasterised again when next asked for, from the
+  // files already read.
+  void clear();
   void setBudgetBytes(size_t bytes) { budgetBytes_ = bytes; }
   size_t bytes() const { return bytes_; }
   // Number of textures held, and rasterisations done so far (for checks).
