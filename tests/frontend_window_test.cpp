@@ -208,8 +208,8 @@ TEST(Frontend, LowMemoryAndALostDeviceFreeTheTexturesThatTheNextFrameMakesAgain)
     Uint32 event;
     size_t heldAfterEvent, heldAfterNextFrame;
   };
-  for (Case c : {Case{SDL_APP_LOWMEMORY, 0, 1}, Case{SDL_RENDER_DEVICE_RESET, 0, 2},
-                 Case{SDL_RENDER_TARGETS_RESET, 2, 2}}) {
+  for (Case c :
+       {Case{SDL_APP_LOWMEMORY, 0, 1}, Case{SDL_RENDER_DEVICE_RESET, 0, 2}, Case{SDL_RENDER_TARGETS_RESET, 2, 2}}) {
     SCOPED_TRACE(c.event);
     auto frontend = openWindow();
     ASSERT_NE(frontend, nullptr);
