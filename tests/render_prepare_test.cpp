@@ -76,13 +76,22 @@ TEST(RenderPrepare, TheNextScenesPreparationFreesTheLastOnesPictures) {
   EXPECT_EQ(target.renderer().textures().textureCount(), 1u);
 }
 
-// The battle camera rasterises for a view no wider than any it takes.
-TEST(RenderPrepare, TheBattleCamerasClosestViewIsTheClosestAnyoneZoomsTo) {
-  zubly::test::TempFolder folder{"zubly-prepare"};
+namespace {
+
+// The game's own assets and a throwaway data folder, for the real map1.
+engine::Services map1Services(const zubly::test::TempFolder& folder) {
   engine::Services s;
   s.assets = zubly::test::sourceAssets();
   s.dataFolder = std::make_shared<engine::FixedDataFolder>(folder.path());
-  engine::Game game(s, 3);
+  return s;
+}
+
+}  // namespace
+
+// The battle camera rasterises for a view no wider than any it takes.
+TEST(RenderPrepare, TheBattleCamerasClosestViewIsTheClosestAnyoneZoomsTo) {
+  zubly::test::TempFolder folder{"zubly-prepare"};
+  engine::Game game(map1Services(folder), 3);
   game.log().setEcho(false);
   zubly::registerScenes(game);
   game.loadSceneNow("map1");
@@ -109,10 +118,7 @@ std::vector<Uint32> pixelsOf(Target& target) {
 // by the next frame: the same picture, art and text.
 TEST(RenderPrepare, ReleasedTexturesComeBackAsTheSamePicture) {
   zubly::test::TempFolder folder{"zubly-release"};
-  engine::Services s;
-  s.assets = zubly::test::sourceAssets();
-  s.dataFolder = std::make_shared<engine::FixedDataFolder>(folder.path());
-  engine::Game game(s, 3);
+  engine::Game game(map1Services(folder), 3);
   game.log().setEcho(false);
   zubly::registerScenes(game);
   game.loadSceneNow("map1");
