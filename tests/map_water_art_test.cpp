@@ -13,6 +13,7 @@
 #include "scenes/map_scene.h"
 #include "scenes/prefabs/arena_prefabs.h"
 #include "scenes/prefabs/arena_tuning.h"
+#include "support/source_assets.h"
 
 using render_test::Target;
 
@@ -34,7 +35,7 @@ int surfaceRow(Target& t, int x) {
 // a tile: no step where one tile meets the next, and no gap of background.
 TEST_P(WaterArt, TheSurfaceRunsOnUnbrokenAcrossTileJoints) {
   engine::Log log;
-  const engine::TiledMap map = engine::loadTiledMap(zubly::mapPath(GetParam()), GetParam());
+  const engine::TiledMap map = engine::loadTiledMap(zubly::test::sourceAssets(), zubly::mapPath(GetParam()), GetParam());
   const zubly::MapArt art = zubly::mapArtOf(map, log);
 
   engine::Game game;
@@ -66,5 +67,5 @@ TEST_P(WaterArt, TheSurfaceRunsOnUnbrokenAcrossTileJoints) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, WaterArt, ::testing::ValuesIn(zubly::existingMaps()),
+INSTANTIATE_TEST_SUITE_P(Maps, WaterArt, ::testing::ValuesIn(zubly::existingMaps(zubly::test::sourceAssets())),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });

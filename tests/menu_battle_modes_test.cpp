@@ -248,6 +248,7 @@ TEST(MenuBattleModes, TheMapCheckKnowsEachModesMap) {
     const std::string map = "map" + std::to_string(n);
     EXPECT_EQ(rig.game->scenes().problem(*rig.game, map), "") << map;
   }
-  EXPECT_NE(zubly::mapProblem("map0").find("cannot read"), std::string::npos) << zubly::mapProblem("map0");
+  EXPECT_NE(zubly::mapProblem(rig.game->services().assets, "map0").find("cannot read"), std::string::npos)
+      << zubly::mapProblem(rig.game->services().assets, "map0");
   EXPECT_EQ(rig.game->scenes().problem(*rig.game, "map0"), "unknown scene");
 }
