@@ -195,7 +195,7 @@ TEST(RenderScreenshot, UnwritablePathFailsAndLogs) {
 TEST(RenderCache, OpaquePicturesAreMarked) {
   Target target(128, 128);
   ASSERT_TRUE(target.ok());
-  TextureCache cache(target.sdl(), ZUBLY_ASSET_DIR);
+  TextureCache cache(target.sdl(), zubly::test::sourceAssets());
   struct Case {
     std::string path;
     int w, h;

@@ -82,7 +82,7 @@ TEST(RenderDrawList, DrawingStartsAtTheLastCopyOverTheWholeTarget) {
 TEST(RenderDrawList, ACoveredStartDrawsTheSamePicture) {
   Target target(64, 48);
   ASSERT_TRUE(target.ok());
-  engine::TextureCache cache(target.sdl(), ZUBLY_ASSET_DIR);
+  engine::TextureCache cache(target.sdl(), zubly::test::sourceAssets());
   SDL_Texture* red = cache.art(fixture("red_square.svg"), 32, 32);
   ASSERT_NE(red, nullptr);
   DrawList list;
