@@ -31,6 +31,7 @@ double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::durati
 struct WindowRun {
   double drawMs = 0, bareMs = 0, slowestMs = 0;
   int64_t slowestFrame = 0;
+  int64_t frames = 0, overBudget = 0;  // frames after the first, and those longer than one at 60 Hz
 };
 
 std::optional<WindowRun> runOnce(const Options& o) {
@@ -61,10 +62,12 @@ std::optional<WindowRun> runOnce(const Options& o) {
     Clock::time_point end = Clock::now();
     if (frames++ == 0) return;  // the first frame rasterises every picture in view
     drawn += ms(logicDone, end);
+    r.overBudget += ms(frameStart, end) > kFrameBudgetMs;
     if (ms(frameStart, end) > r.slowestMs) r.slowestMs = ms(frameStart, end), r.slowestFrame = game.frameCount();
   };
   runner.run(1);
-  r.drawMs = frames > 1 ? drawn / static_cast<double>(frames - 1) : 0;
+  r.frames = frames > 1 ? frames - 1 : 0;
+  r.drawMs = r.frames ? drawn / static_cast<double>(r.frames) : 0;
 
   SDL_Renderer* sdl = SDL_GetRenderer(frontend->window());
   Clock::time_point start = Clock::now();
@@ -86,7 +89,7 @@ void windowRows(const Options& o, std::vector<Row>& rows) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   std::vector<double> draw, bare, slowest;
   double worst = 0;
-  int64_t worstFrame = 0;
+  int64_t worstFrame = 0, frames = 0, over = 0;
   for (int run = 0; run < o.runs; ++run) {
     auto r = runOnce(o);
     if (!r) return;
@@ -94,6 +97,7 @@ void windowRows(const Options& o, std::vector<Row>& rows) {
     bare.push_back(r->bareMs);
     slowest.push_back(r->slowestMs);
     if (r->slowestMs > worst) worst = r->slowestMs, worstFrame = r->slowestFrame;
+    frames += r->frames, over += r->overBudget;
   }
   rows.push_back({.measure = "drawing a busy battle frame (software renderer)",
                   .unit = "ms",
@@ -110,7 +114,8 @@ void windowRows(const Options& o, std::vector<Row>& rows) {
                   .goal = Row::Goal::ValueAtMost,
                   .target = kFrameBudgetMs,
                   .note = "longest frame of battle 1 in a window (the slowest run's was frame " +
-                          std::to_string(worstFrame) + "); the limit is one frame at 60 Hz"});
+                          std::to_string(worstFrame) + "; over all runs " + std::to_string(over) + " of " +
+                          std::to_string(frames) + " frames took longer); the limit is one frame at 60 Hz"});
 }
 
 }  // namespace bench
