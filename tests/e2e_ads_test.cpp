@@ -79,6 +79,25 @@ TEST(EndToEndAds, OkBanksTheCoinsAndTheMenuComesUnderAnInterstitial) {
   EXPECT_LT(rowBrightness(run.dir / "home.png", 2), 60);
 }
 
+// Under the ad lies the menu as its start-up leaves it, not its bare build:
+// the banked coins, the stored language's captions and the rank's badge.
+TEST(EndToEndAds, TheMenuUnderTheInterstitialHasStarted) {
+  ScriptRun run("ads_under");
+  std::filesystem::create_directories(run.dir / "data");
+  std::ofstream(run.dir / "data/yaz.txt") << "ru";
+  const int coins = winAndGoHome(run, "always");
+  nlohmann::json home = nlohmann::json::parse(run.read("home.json"));
+  ASSERT_NE(shownNamed(home, "adinterstitial"), nullptr);
+  const auto textOf = [&](const char* name) {
+    const nlohmann::json* o = shownNamed(home, name);
+    return o && o->contains("text") ? (*o)["text"].get<std::string>() : std::string("(not shown)");
+  };
+  EXPECT_EQ(textOf("text1"), std::to_string(1000 + coins));
+  EXPECT_EQ(textOf("nameuro"), "Ленивый воин");
+  EXPECT_EQ(textOf("nametop"), "Твой рейтинг:");
+  EXPECT_NE(shownNamed(home, "uro1"), nullptr) << "the rank card shows its badge";
+}
+
 TEST(EndToEndAds, WithTheAdsOffTheSameRunShowsNoAd) {
   ScriptRun run("ads_never");
   int coins = winAndGoHome(run, "never");

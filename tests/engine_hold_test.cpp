@@ -77,6 +77,41 @@ TEST_F(EngineHold, TheSceneStandsStillWhileTheOverlayRuns) {
   EXPECT_EQ(ticker.ranInFrames, std::vector<int64_t>{6}) << "the delay counts the scene's time only";
 }
 
+// A scene loaded under a hold (the menu that an interstitial covers on the
+// way home from a battle) starts at once, so that what shows around the
+// cover is the scene as its start-up leaves it; then it stands still: no
+// frame, no step, no scheduled call until the cover goes. An object made
+// later under the same hold still waits to start.
+TEST_F(EngineHold, ASceneLoadedUnderAHoldStartsAndThenStandsStill) {
+  Ticker* ticker = nullptr;
+  game->scenes().add("menu", [&](engine::Game&) {
+    Object& o = button("menu", false);
+    ticker = &o.add<Ticker>();
+    ticker->later(0.1);
+  });
+  Object& c = cover();
+  game->keepAcrossScenes(c);
+  game->frame();
+  ASSERT_TRUE(game->sceneHeld());
+  game->loadScene("menu");
+  game->frame();  // the load takes effect at this frame's end
+  game->frames(10);
+  EXPECT_EQ(countOf(*journal, "menu:start"), 1) << "started under the hold";
+  EXPECT_EQ(countOf(*journal, "menu:frame"), 0);
+  EXPECT_EQ(countOf(*journal, "menu:step"), 0);
+  button("late", false);
+  game->frames(5);
+  EXPECT_EQ(countOf(*journal, "late:start"), 0) << "made after the load: waits for the cover to go";
+  ASSERT_NE(ticker, nullptr);
+  EXPECT_TRUE(ticker->ranInFrames.empty());
+
+  c.setActive(false);
+  game->frames(7);
+  EXPECT_EQ(countOf(*journal, "late:start"), 1);
+  EXPECT_EQ(countOf(*journal, "menu:frame"), 7);
+  EXPECT_EQ(ticker->ranInFrames.size(), 1u);
+}
+
 // Holds nest, hidden and removed holders let go, and the sound is muted
 // exactly while something holds.
 TEST_F(EngineHold, HoldersNestAndTheSoundIsMutedWhileHeld) {

@@ -242,7 +242,11 @@ void Game::frame() {
   // A held scene stands still for the whole frame; only the overlay runs.
   const bool sceneRuns = !sceneHeld();
   if (sceneRuns) runDueCalls();
-  startPending(!sceneRuns);
+  // A scene loaded under a hold still starts: what lies around the overlay is
+  // the scene as its start-up leaves it (its captions, its stored values),
+  // not its bare build. From there on it stands still like any held scene.
+  startPending(!sceneRuns && !sceneJustLoaded_);
+  sceneJustLoaded_ = false;
   if (sceneRuns)
     for (int i = 0, n = clock_.stepsThisFrame(); i < n; ++i) physicsStep();
   startPending(!sceneRuns);
@@ -317,6 +321,7 @@ void Game::applySceneLoad(const std::string& name) {
   purge();
   pointers_.clear();
   scenes_.setCurrent(name);
+  sceneJustLoaded_ = true;
   ++building_;
   scenes_.builder(name)(*this);
   --building_;

@@ -190,6 +190,7 @@ class Game {
   bool removalsPending_ = false;  // an object was marked removed since the last purge
   bool paused_ = false;
   int holds_ = 0;
+  bool sceneJustLoaded_ = false;  // a scene load since the last frame's start-ups
   int64_t framesRun_ = 0;
   // Declared last: objects go first, while the subsystems they use remain.
   ObjectStore store_;
