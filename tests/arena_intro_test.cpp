@@ -161,6 +161,8 @@ struct IntroCase {
   const char* caption;
 };
 
+std::ostream& operator<<(std::ostream& os, const IntroCase& c) { return os << "language " << c.language; }
+
 class BattleIntro : public ::testing::TestWithParam<IntroCase> {};
 
 // The board reads "Ready?" ("Готов?" in Russian, "Ready?" for any other

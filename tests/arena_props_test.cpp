@@ -162,6 +162,8 @@ struct SplashCase {
   double removal;  // s after the first touch of water
 };
 
+std::ostream& operator<<(std::ostream& os, const SplashCase& c) { return os << c.prop << " in water"; }
+
 class WaterTouch : public ::testing::TestWithParam<SplashCase> {};
 
 }  // namespace
@@ -208,6 +210,10 @@ struct KickCase {
   const char* tag;
   bool kicks;
 };
+
+std::ostream& operator<<(std::ostream& os, const KickCase& c) {
+  return os << c.prop << " touched by " << c.tag;
+}
 
 class Kick : public ::testing::TestWithParam<KickCase> {};
 
@@ -283,6 +289,10 @@ struct PigCase {
   bool check;     // set in the scene
   float firstTo;  // x of the marker it walks to first
 };
+
+std::ostream& operator<<(std::ostream& os, const PigCase& c) {
+  return os << (c.check ? "check set" : "check clear");
+}
 
 class PigWalk : public ::testing::TestWithParam<PigCase> {};
 
