@@ -211,9 +211,7 @@ struct KickCase {
   bool kicks;
 };
 
-std::ostream& operator<<(std::ostream& os, const KickCase& c) {
-  return os << c.prop << " touched by " << c.tag;
-}
+std::ostream& operator<<(std::ostream& os, const KickCase& c) { return os << c.prop << " touched by " << c.tag; }
 
 class Kick : public ::testing::TestWithParam<KickCase> {};
 
@@ -290,9 +288,7 @@ struct PigCase {
   float firstTo;  // x of the marker it walks to first
 };
 
-std::ostream& operator<<(std::ostream& os, const PigCase& c) {
-  return os << (c.check ? "check set" : "check clear");
-}
+std::ostream& operator<<(std::ostream& os, const PigCase& c) { return os << (c.check ? "check set" : "check clear"); }
 
 class PigWalk : public ::testing::TestWithParam<PigCase> {};
 
