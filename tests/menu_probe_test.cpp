@@ -101,6 +101,23 @@ class HeldHttp : public engine::HttpClient {
 
 }  // namespace
 
+// The logo always leads to the menu, so its build starts the probe: the
+// logo's seconds on screen are the probe's head start, and the menu's
+// start-up takes that answer instead of asking again.
+TEST(MenuProbe, StartsWithTheLogoThatLeadsToTheMenu) {
+  MenuRig rig;
+  auto http = std::make_shared<HeldHttp>();
+  rig.http = http;
+  rig.make();
+  rig.game->loadSceneNow(zubly::scenes::kLogo);
+  EXPECT_TRUE(http->askedWithin(std::chrono::seconds(10)));
+  http->open();
+  rig.game->frames(5 * 60);  // the logo leaves on its own after four seconds
+  ASSERT_EQ(rig.game->sceneName(), zubly::scenes::kMenu);
+  EXPECT_TRUE(rig.camera().online());
+  EXPECT_EQ(http->asked(), 1);
+}
+
 // The request goes out the moment "Scene1" is asked for, while the old
 // scene still runs; the start-up then takes that request's answer instead
 // of asking again.

@@ -98,6 +98,9 @@ class Game {
   void loadScene(const std::string& name);
   // Builds a scene now (start of a run, tests), after its preparation.
   void loadSceneNow(const std::string& name);
+  // Runs a scene's preparation now, ahead of its load: for a scene that is
+  // sure to come next, so that what its preparation starts has a head start.
+  void prepareScene(const std::string& name);
   const std::string& sceneName() const { return scenes_.current(); }
 
   // Main loop ---------------------------------------------------------------
@@ -166,7 +169,6 @@ class Game {
   void runDueCalls();
   void endOfFrame();
   void applySceneLoad(const std::string& name);
-  void prepareScene(const std::string& name);
 
   Services services_;
   FrameClock clock_;

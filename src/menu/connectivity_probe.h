@@ -2,7 +2,8 @@
 // The menu's connectivity probe: one GET of a well-known page, of which at
 // most 80 characters are read, within a 2 s connect and a 3 s total limit.
 // The menu scene starts it on a worker thread the moment its load is asked
-// for (ProbeAhead), so the start-up waits only for what is left of it.
+// for, or earlier when the logo that leads to it is built (ProbeAhead), so
+// the start-up waits only for what is left of it.
 #include <cstddef>
 #include <memory>
 #include <string>

@@ -50,6 +50,10 @@ void buildLogoScene(engine::Game& game) {
   exit.sou = music;
 
   game.create("loadscreen").add<loadscreen>().sou = music;
+
+  // Both ways out of the logo lead to the menu: its connectivity probe
+  // starts now, so that the menu's start-up seldom waits for it.
+  game.prepareScene(scenes::kMenu);
 }
 
 }  // namespace zubly
