@@ -15,8 +15,8 @@
 #include "process_run.h"
 #include "sim/battle_report.h"
 #include "sim/battle_runner.h"
-#include "world_dump.h"
 #include "support/source_assets.h"
+#include "world_dump.h"
 
 namespace bench {
 

@@ -51,8 +51,7 @@ void buylevel::buy(int rank) {
   const auto badges = badgesOf(*this);
   for (size_t i = 0; i < badges.size(); ++i) setShown(*badges[i], static_cast<int>(i) + 1 == rank);
   showRankNumbers(*this, rank);
-  if (std::optional<Language> language = languageOf(pipka))
-    showRankTitles(*this, rank, *language, NextTitle::AsNext);
+  if (std::optional<Language> language = languageOf(pipka)) showRankTitles(*this, rank, *language, NextTitle::AsNext);
   refreshRating(game());
 }
 

@@ -10,8 +10,8 @@
 #include "platform/ui/widgets.h"
 #include "state/save_access.h"
 #include "state/save_defaults.h"
-#include "ui/refs.h"
 #include "state/vocabulary.h"
+#include "ui/refs.h"
 #include "ui/soundforever.h"
 
 namespace zubly {

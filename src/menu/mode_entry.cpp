@@ -28,8 +28,9 @@ void ModeEntry::onPointerUp() {
     setShown(maperror, true);
     return;
   }
-  schedule(&ModeEntry::loadlevels, static_cast<double>(game().random().range(
-                                       static_cast<float>(delays::kLoadLevelsMin), static_cast<float>(delays::kLoadLevelsMax))));
+  schedule(&ModeEntry::loadlevels,
+           static_cast<double>(game().random().range(static_cast<float>(delays::kLoadLevelsMin),
+                                                     static_cast<float>(delays::kLoadLevelsMax))));
   setShown(load, true);
   setShown(gobtn, false);
 }
@@ -45,8 +46,8 @@ void ModeEntry::loadlevels() {
 
 void ModeEntry::giveFeeBack(const std::string& problem) {
   coin = saveFilesOf(game()).addCoins(modes::kEntryFee);
-  game().log().write(std::string("battle mode ") + mode_.scene + " cannot be loaded (" + problem +
-                     "); the fee of " + std::to_string(modes::kEntryFee) + " coins is given back");
+  game().log().write(std::string("battle mode ") + mode_.scene + " cannot be loaded (" + problem + "); the fee of " +
+                     std::to_string(modes::kEntryFee) + " coins is given back");
   setShown(load, false);
   setShown(gobtn, true);
   setShown(maperror, true);

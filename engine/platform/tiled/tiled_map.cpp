@@ -267,8 +267,8 @@ TiledMap parseTiledMap(const std::string& text, const std::string& mapName) {
 TiledMap loadTiledMap(const Assets& assets, const std::string& name, const std::string& mapName) {
   auto text = assets.read(name, tiled_limits::kFileBytes);
   if (!text)
-    throw TiledError("map " + mapName + ": cannot read " + assets.pathOf(name) + " (missing, no regular file, or above " +
-                     std::to_string(tiled_limits::kFileBytes) + " bytes)");
+    throw TiledError("map " + mapName + ": cannot read " + assets.pathOf(name) +
+                     " (missing, no regular file, or above " + std::to_string(tiled_limits::kFileBytes) + " bytes)");
   return parseTiledMap(*text, mapName);
 }
 

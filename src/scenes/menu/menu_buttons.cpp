@@ -48,7 +48,8 @@ void rightColumn(engine::Game& game, const MenuTargets& t, MenuButtons& b) {
                   t.selectLevel)
                .ref();
   engine::Object& spin = round(game, "spin", "art/ui/icon_spin.svg",
-                               Place{{kColumnWidth / 2 - kRound / 2, bottom}, {kRound, kRound}, Anchor::Center, L}, &column);
+                               Place{{kColumnWidth / 2 - kRound / 2, bottom}, {kRound, kRound}, Anchor::Center, L},
+                               &column);
   giveClickSource(spin);
   b.spin = spin.ref();
   engine::Object& wardrobe = round(

@@ -65,8 +65,8 @@ MessagePanel buildMessagePanel(engine::Game& game, engine::Object& parent, const
   if (def.title) m.title = captionLabel(game, def.title, 34, placeOf(l.frame, l.ribbon), &panel).ref();
   if (def.text) m.text = captionLabel(game, def.text, 28, placeOf(l.frame, l.text), &panel).ref();
   if (def.english) {
-    engine::Object& text =
-        ui::label(game, std::string(def.name) + "text", def.english, 28, placeOf(l.frame, l.text), &panel);
+    engine::Object& text = ui::label(game, std::string(def.name) + "text", def.english, 28, placeOf(l.frame, l.text),
+                                     &panel);
     text.add<LanguageText>(def.english, def.russian ? def.russian : def.english);
     m.text = text.ref();
   }
@@ -76,8 +76,8 @@ MessagePanel buildMessagePanel(engine::Game& game, engine::Object& parent, const
     m.text = oneLine(value).ref();
   }
   const float shift = def.goIcon ? (l.button[2] + kButtonGap) / 2 : 0;
-  engine::Object& ok =
-      ui::button(game, std::string(def.name) + "ok", "art/ui/button_green.svg", buttonAt(l, -shift), "OK", &panel);
+  engine::Object& ok = ui::button(game, std::string(def.name) + "ok", "art/ui/button_green.svg", buttonAt(l, -shift),
+                                  "OK", &panel);
   ok.add<cancelbtn>().visible = panel.ref();
   ok.add<engine::BackButton>();
   m.ok = ok.ref();

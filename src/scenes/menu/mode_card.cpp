@@ -54,8 +54,7 @@ void goButton(engine::Game& game, engine::Object& card, const std::string& n, Mo
 }
 
 // The veil is as wide as any screen; the ring sits where the go button was.
-void loadingIndicator(engine::Game& game, engine::Object& panel, engine::Object& card, const std::string& n,
-                      ModeCard& c) {
+void loadingIndicator(engine::Game& game, engine::Object& panel, engine::Object& card, const std::string& n, ModeCard& c) {
   engine::Object& veil = ui::element(game, "load" + n, Place{{0, 0}, {2400, 800}, Anchor::Center, kPopupLayer}, &panel);
   veil.add<TouchShield>();
   Place ring = kCard.around(82, 252, 60, kPopupLayer);

@@ -63,7 +63,8 @@ void nextRankCard(engine::Game& game, engine::Object& panel, RankShop& s) {
   s.price = oneLine(price).ref();
   engine::Object& buy = ui::button(game, "buybtn", "art/ui/button_green.svg", kNext.place(208, 212, 156, 52, L), "",
                                    &card);
-  oneLine(ui::label(game, "buytext", "Buy", 28, ui::Place{{0, 0}, {140, 44}, engine::Anchor::Center, L}, &buy)).add<LanguageText>("Buy", "Купить");
+  oneLine(ui::label(game, "buytext", "Buy", 28, ui::Place{{0, 0}, {140, 44}, engine::Anchor::Center, L}, &buy))
+      .add<LanguageText>("Buy", "Купить");
   giveClickSource(buy);
   s.buy = buy.ref();
   s.nextlevelpanel = card.ref();

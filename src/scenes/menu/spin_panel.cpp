@@ -25,10 +25,10 @@ constexpr ArtFrame kButtons{{382, 316}, 1};  // the room for the buttons and the
 constexpr float kPlaySide = 180;
 
 void buttons(engine::Game& game, engine::Object& room, SpinPanel& s) {
-  s.btnplay = ui::button(game, "btnplay", "art/menu/button_play.svg", kButtons.around(191, 206, kPlaySide, L), "", &room)
-                  .ref();
-  engine::Object& stop =
-      ui::button(game, "btnstop", "art/menu/button_stop.svg", kButtons.around(191, 206, kPlaySide, L), "", &room);
+  s.btnplay =
+      ui::button(game, "btnplay", "art/menu/button_play.svg", kButtons.around(191, 206, kPlaySide, L), "", &room).ref();
+  engine::Object& stop = ui::button(game, "btnstop", "art/menu/button_stop.svg",
+                                    kButtons.around(191, 206, kPlaySide, L), "", &room);
   stop.setActive(false);
   s.btnstop = stop.ref();
   giveClickSource(*s.btnplay.get());
@@ -82,7 +82,8 @@ void spinScripts(engine::Game& game, const SpinTargets& t, SpinPanel& s) {
 
 SpinPanel buildSpinPanel(engine::Game& game, const SpinTargets& targets) {
   SpinPanel s;
-  engine::Object& panel = menuPanel(game, {.name = "Fortune", .art = "art/menu/spin_panel.svg", .frame = kPanel, .y = 20});
+  engine::Object& panel = menuPanel(game,
+                                    {.name = "Fortune", .art = "art/menu/spin_panel.svg", .frame = kPanel, .y = 20});
   s.fortunename = captionLabel(game, &CaptionLabels::fortunename, 34, kPanel.place(280, 4, 340, 62, L), &panel).ref();
   s.firsttextfortune =
       captionLabel(game, &CaptionLabels::firsttextfortune, 28, kPanel.place(504, 100, 362, 154, L), &panel).ref();

@@ -62,8 +62,8 @@ engine::Object& sector(engine::Game& game, engine::Object& wheel, size_t k) {
 
 SpinWheel buildSpinWheel(engine::Game& game, engine::Object& area) {
   SpinWheel w;
-  engine::Object& wheel =
-      ui::image(game, "wheel", "art/menu/wheel.svg", kArea.around(kCentre.x, kCentre.y, kWheel, L), &area);
+  engine::Object& wheel = ui::image(game, "wheel", "art/menu/wheel.svg", kArea.around(kCentre.x, kCentre.y, kWheel, L),
+                                    &area);
   wheel.add<engine::Body>(engine::BodyDef{.type = engine::BodyType::Kinematic, .gravityScale = 0});
   for (size_t k = 0; k < kSectorPrizes.size(); ++k) w.sectors[k] = sector(game, wheel, k).ref();
   ui::image(game, "wheelrim", "art/menu/wheel_rim.svg", kArea.around(kCentre.x, kCentre.y, kRim, L), &area);
