@@ -3,6 +3,7 @@
 // held, with a swing sound at the press and then at most every 0.3 s.
 #include "platform/audio/audio_clip.h"
 #include "platform/behaviour.h"
+#include "state/loadout.h"
 #include "weapons/fire_button.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ namespace zubly {
 class gun7 : public engine::Behaviour {
  public:
   static constexpr float kTurnPerStep = 30.0f;  // degrees about z
-  static constexpr float kFacingRightDepth = -1.19f;
+  // The facing step puts the guns at this depth when facing right.
+  static constexpr float kFacingRightDepth = loadout::kGunDepthRight;
 
   engine::ObjectRef firebtn;
   bool canfire = true;

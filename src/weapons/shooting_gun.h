@@ -7,6 +7,7 @@
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/object_template.h"
+#include "state/loadout.h"
 #include "weapons/fire_button.h"
 
 namespace engine {
@@ -33,8 +34,8 @@ struct ShotDef {
 
 class ShootingGun : public engine::Behaviour {
  public:
-  // The hero's facing step puts the guns at this depth when facing right.
-  static constexpr float kFacingRightDepth = -1.19f;
+  // The facing step puts the guns at this depth when facing right.
+  static constexpr float kFacingRightDepth = loadout::kGunDepthRight;
 
   engine::ObjectTemplate bulletLeft, bulletRight;
   engine::ObjectTemplate fireBall;   // muzzle flash (gun 4: the left one)
