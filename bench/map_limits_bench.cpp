@@ -1,7 +1,8 @@
 // Cost of a logic frame of map1 filled up with extra objects of one class,
 // to check the limits of a map (scenes/map_limits.h): for every class of the
 // map builder, none, 16, 32, 64 and as many as the limits allow, strewn over the
-// arena or all on one spot (every pair touching, the worst case). One
+// arena or all on one spot (every pair touching, the worst case); "extra"
+// counts the objects added. One
 // benchmark times frames once the arena has settled, the other the first
 // second of a freshly built map, with its worst single frame.
 #include <benchmark/benchmark.h>
@@ -41,7 +42,6 @@ void writeMap(const std::string& path, const std::string& cls, int count, bool p
   auto text = zubly::test::sourceAssets().read(zubly::mapPath("map1"));
   nlohmann::json map = nlohmann::json::parse(*text);
   auto& objects = map["layers"][0]["objects"];
-  if (count == kUpToTheLimit) count = static_cast<int>(zubly::map_limits::kMaxObjects - objects.size());
   int id = map["nextobjectid"].get<int>();
   std::mt19937 rnd(14);
   std::uniform_real_distribution<double> x(100, 4200), y(40, 360);
@@ -65,11 +65,37 @@ void writeMap(const std::string& path, const std::string& cls, int count, bool p
 struct BigMap {
   char folder[32] = "/tmp/zubly-bench-XXXXXX";
   std::unique_ptr<engine::Game> game;
+  int extra = 0;  // objects added to map1
 
   explicit BigMap(const benchmark::State& state) {
     if (!mkdtemp(folder)) return;
+    const std::string& cls = classes()[static_cast<size_t>(state.range(0))];
+    const bool piled = state.range(2) != 0;
+    if (state.range(1) != kUpToTheLimit) {
+      build(cls, static_cast<int>(state.range(1)), piled);
+      return;
+    }
+    // As many as the object limit allows, or for a class that moves as many
+    // as the moving-body limit allows: each adds at least one moving body.
+    build(cls, static_cast<int>(zubly::map_limits::kMaxObjects) - map1Objects(), piled);
+    for (int count = static_cast<int>(zubly::map_limits::kMaxMovingBodies); !game && count >= 0; --count)
+      build(cls, count, piled);
+  }
+  ~BigMap() {
+    game.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+ private:
+  static int map1Objects() {
+    auto text = zubly::test::sourceAssets().read(zubly::mapPath("map1"));
+    return static_cast<int>(nlohmann::json::parse(*text)["layers"][0]["objects"].size());
+  }
+
+  void build(const std::string& cls, int count, bool piled) {
     const std::string path = std::string(folder) + "/big.tmj";
-    writeMap(path, classes()[static_cast<size_t>(state.range(0))], static_cast<int>(state.range(1)), state.range(2) != 0);
+    writeMap(path, cls, count, piled);
+    extra = count;
     engine::Services services;
     services.assets = zubly::test::sourceAssets();
     services.dataFolder = std::make_shared<engine::FixedDataFolder>(folder);
@@ -82,10 +108,6 @@ struct BigMap {
     for (const std::string& line : game->log().lines())
       refused |= line.rfind("map big:", 0) == 0 && line.find("unknown class") == std::string::npos;
     if (refused) game.reset();
-  }
-  ~BigMap() {
-    game.reset();
-    std::filesystem::remove_all(folder);
   }
 };
 
@@ -103,9 +125,11 @@ void BM_Map1Frame(benchmark::State& state) {
 void BM_Map1FirstSecond(benchmark::State& state) {
   constexpr int kFrames = 60;
   double worst = 0;
+  int extra = 0;
   for (auto _ : state) {
     BigMap map(state);
     if (!map.game) return state.SkipWithError("the map was refused");
+    extra = map.extra;
     double total = 0;
     for (int i = 0; i < kFrames; ++i) {
       auto start = std::chrono::steady_clock::now();
@@ -118,6 +142,7 @@ void BM_Map1FirstSecond(benchmark::State& state) {
   }
   state.SetLabel(classes()[static_cast<size_t>(state.range(0))] + (state.range(2) ? " piled" : " strewn"));
   state.counters["worst_frame_us"] = worst * 1e6;
+  state.counters["extra"] = extra;
 }
 
 // Every class, strewn and piled, from none to the limit.

@@ -9,9 +9,9 @@
 // that does not move stays under 0.06 ms a frame, even piled. What moves is
 // dear when piled, every pair touching: 187 piled crates, barrels, balls or
 // jumpers cost 2 to 9 ms a frame over the first second, with first frames
-// of 35 to 67 ms. Hence a limit on moving bodies: with 32 piled extra ones
-// (51 with map1's own 19, near the limit) the first second averages at
-// most 0.25 ms a frame and its worst frame stays under 4.5 ms.
+// of 35 to 67 ms. Hence a limit on moving bodies: at the limit (44 piled
+// extra ones with map1's own 20) the first second averages at most 0.62 ms
+// a frame for every class that moves and its worst frame stays under 2.7 ms.
 #include <cstddef>
 
 namespace zubly::map_limits {
