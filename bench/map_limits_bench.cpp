@@ -2,9 +2,9 @@
 // to check the limits of a map (scenes/map_limits.h): for every class of the
 // map builder, none, 16, 32, 64 and as many as the limits allow, strewn over the
 // arena or all on one spot (every pair touching, the worst case); "extra"
-// counts the objects added. One
-// benchmark times frames once the arena has settled, the other the first
-// second of a freshly built map, with its worst single frame.
+// counts the objects added. One benchmark times frames once the arena has
+// settled, the other the first second of a freshly built map, with its
+// worst single frame.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
