@@ -1,6 +1,9 @@
 #include "platform/render/draw_list.h"
 
 #include <cmath>
+#include <cstring>
+
+#include "platform/render/copy_crop.h"
 
 namespace engine {
 
@@ -12,6 +15,14 @@ SDL_FRect toF(const SDL_Rect& r) {
 
 SDL_Rect toI(const SDL_FRect& r) {
   return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
+// Only SDL's software renderer scales a copy that reaches past the target
+// whole; the others scale just the pixels they draw, with texture
+// coordinates finer than a texel, which a cut to whole texels would lose.
+bool scalesWholeCopies(SDL_Renderer* sdl) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(sdl, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
 }
 
 bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
@@ -55,11 +66,25 @@ size_t DrawList::firstShown(int w, int h) const {
   return first;
 }
 
+// A scaled copy that reaches past the target is cut to what shows when the
+// renderer would otherwise scale all of it (see copy_crop.h).
+void DrawList::copyPlain(SDL_Renderer* sdl, const Command& c, bool crop, int w, int h) {
+  const SDL_Rect at = toI(c.rect);  // the software renderer's own rounding
+  int tw = 0, th = 0;
+  const bool offTarget = at.x < 0 || at.y < 0 || at.x + at.w > w || at.y + at.h > h;
+  if (!crop || !offTarget || SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th) != 0 || (tw == at.w && th == at.h)) {
+    SDL_RenderCopyF(sdl, c.texture, nullptr, &c.rect);
+    return;
+  }
+  if (auto cut = cropToTarget(at, tw, th, w, h)) SDL_RenderCopy(sdl, c.texture, &cut->src, &cut->dst);
+}
+
 void DrawList::submit(SDL_Renderer* sdl) const {
   SDL_RenderSetClipRect(sdl, nullptr);
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(sdl, &w, &h) != 0) w = h = 0;
+  const bool crop = w > 0 && h > 0 && scalesWholeCopies(sdl);
   for (size_t i = w > 0 && h > 0 ? firstShown(w, h) : 0; i < commands_.size(); ++i) {
     const Command& c = commands_[i];
     switch (c.kind) {
@@ -79,7 +104,7 @@ void DrawList::submit(SDL_Renderer* sdl) const {
         SDL_SetTextureAlphaMod(c.texture, c.colour.a);
         // Plain copies skip the rotate-and-flip path, which is costly in software.
         if (c.flip == SDL_FLIP_NONE && std::abs(c.angle) < 0.01f)
-          SDL_RenderCopyF(sdl, c.texture, nullptr, &c.rect);
+          copyPlain(sdl, c, crop, w, h);
         else
           SDL_RenderCopyExF(sdl, c.texture, nullptr, &c.rect, c.angle, nullptr, c.flip);
         break;

@@ -46,6 +46,9 @@ class DrawList {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     bool operator==(const Command& o) const;
   };
+  // An unturned, unflipped copy on a `w` × `h` target; `crop`: cut to what
+  // shows when it reaches past the target and is scaled.
+  static void copyPlain(SDL_Renderer* sdl, const Command& c, bool crop, int w, int h);
   std::vector<Command> commands_;
 };
 
