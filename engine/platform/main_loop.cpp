@@ -44,7 +44,8 @@ void runMainLoop(Game& game, Frontend* frontend, FrameHook* hook, RunLimits limi
     }
     if (frontend) frontend->present(game);
     if (stop) break;
-    if (paced && owed < 1.0) {
+    // Past the last frame there is nothing to wait for.
+    if (paced && owed < 1.0 && !limitReached()) {
       double waitMs = (1.0 - owed) * 1000.0 / FrameClock::kFramesPerSecond;
       if (waitMs >= 1.0) SDL_Delay(static_cast<uint32_t>(waitMs));
     }
