@@ -129,6 +129,18 @@ TEST(AudioClip, PrerendererMakesClipsInOrderAndStopsTheOneInHand) {
   EXPECT_FALSE(after.clip->ready());
   slow.release();
   EXPECT_EQ(slow.clip->samples().size(), 200u);  // made on first use instead
+
+  // A clip that finishes whatever it is told (a short sound): once the end
+  // is asked for, no further clip is begun.
+  auto late = std::make_shared<const engine::AudioClip>(
+      "late", 100, [](const std::stop_token& stop) -> std::optional<std::vector<int16_t>> {
+        while (!stop.stop_requested()) std::this_thread::sleep_for(1ms);
+        return std::vector<int16_t>(200, 7);
+      });
+  Counted next("next", 100);
+  { engine::ClipPrerenderer ahead({late, next.clip}); }
+  EXPECT_FALSE(next.clip->ready());
+  EXPECT_EQ(*next.made, 0);
 }
 
 TEST(AudioClip, TheGamesSoundsAreDeferredWithTheMusicFirst) {

@@ -4,8 +4,10 @@ namespace engine {
 
 ClipPrerenderer::ClipPrerenderer(std::vector<ClipPtr> clips)
     : worker_([clips = std::move(clips)](std::stop_token stop) {
+        // A clip that cannot stop midway (a short sound) is still not
+        // begun once the end is asked for.
         for (const ClipPtr& clip : clips)
-          if (clip && !clip->prepare(stop)) return;
+          if (stop.stop_requested() || (clip && !clip->prepare(stop))) return;
       }) {}
 
 // The jthread asks the worker to stop and joins it.
