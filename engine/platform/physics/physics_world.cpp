@@ -124,40 +124,47 @@ bool filtersMeet(const b2Fixture* a, const b2Fixture* b) {
 
 namespace {
 
-// Wakes the sleeping dynamic bodies with a fixture that may meet one child
-// of `probe` and overlaps it.
-struct Waker : b2QueryCallback {
-  const b2Fixture* probe = nullptr;
-  int child = 0;
-  bool ReportFixture(b2Fixture* f) override {
-    b2Body* other = f->GetBody();
-    if (other->GetType() != b2_dynamicBody || other->IsAwake() || other == probe->GetBody()) return true;
-    if (!filtersMeet(probe, f)) return true;
-    for (int c = 0; c < f->GetShape()->GetChildCount(); ++c)
-      if (b2TestOverlap(probe->GetShape(), child, f->GetShape(), c, probe->GetBody()->GetTransform(),
-                        other->GetTransform())) {
-        other->SetAwake(true);
-        break;
-      }
-    return true;
-  }
-};
+// Shapes that b2TestOverlap finds overlapping are less than 10 b2_epsilon
+// apart, so boxes grown by this much still touch around every such pair.
+constexpr float kBoxMargin = 0.01f;  // m
+
+bool boxesTouch(b2AABB a, const b2AABB& b) {
+  a.lowerBound -= b2Vec2(kBoxMargin, kBoxMargin);
+  a.upperBound += b2Vec2(kBoxMargin, kBoxMargin);
+  return b2TestOverlap(a, b);
+}
+
+// Whether `other` may meet child `child` of `probe` and overlaps it.
+bool touches(const b2Fixture* probe, int child, const b2Fixture* other) {
+  if (!filtersMeet(probe, other)) return false;
+  for (int c = 0; c < other->GetShape()->GetChildCount(); ++c)
+    if (boxesTouch(probe->GetAABB(child), other->GetAABB(c)) &&
+        b2TestOverlap(probe->GetShape(), child, other->GetShape(), c, probe->GetBody()->GetTransform(),
+                      other->GetBody()->GetTransform()))
+      return true;
+  return false;
+}
 
 }  // namespace
 
+// The sleepers are few or none, so they are tested directly rather than
+// looked up in the broad phase, which a large collider would search widely.
 void PhysicsWorld::wakeAround(b2Body& body) {
   if (body.GetType() == b2_dynamicBody) {
     body.SetAwake(true);
     return;
   }
   if (!body.IsEnabled()) return;  // no broad-phase boxes to look in
-  Waker waker;
-  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-    for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
-      waker.probe = f;
-      waker.child = c;
-      world_.QueryAABB(&waker, f->GetAABB(c));
-    }
+  auto overlaps = [&body](const b2Body& other) {
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+      for (int c = 0; c < f->GetShape()->GetChildCount(); ++c)
+        for (const b2Fixture* g = other.GetFixtureList(); g; g = g->GetNext())
+          if (touches(f, c, g)) return true;
+    return false;
+  };
+  for (b2Body* other = world_.GetBodyList(); other; other = other->GetNext())
+    if (other->GetType() == b2_dynamicBody && !other->IsAwake() && other->IsEnabled() && overlaps(*other))
+      other->SetAwake(true);
 }
 
 void PhysicsWorld::step(float dt) {

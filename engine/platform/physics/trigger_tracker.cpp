@@ -13,8 +13,6 @@ bool live(const b2Fixture* f) {
   return info && info->enabled && f->GetBody()->IsEnabled();
 }
 
-bool nonDynamic(const b2Fixture* f) { return f->GetBody()->GetType() != b2_dynamicBody; }
-
 bool overlaps(const b2Fixture* a, const b2Fixture* b) {
   for (int ca = 0; ca < a->GetShape()->GetChildCount(); ++ca)
     for (int cb = 0; cb < b->GetShape()->GetChildCount(); ++cb)
@@ -23,37 +21,40 @@ bool overlaps(const b2Fixture* a, const b2Fixture* b) {
   return false;
 }
 
-// Collects the fixtures whose fat AABBs touch a box.
-struct Gather : b2QueryCallback {
-  std::vector<b2Fixture*>& found;
-  explicit Gather(std::vector<b2Fixture*>& into) : found(into) {}
-  bool ReportFixture(b2Fixture* f) override {
-    found.push_back(f);
-    return true;
-  }
-};
+// Shapes that b2TestOverlap finds overlapping are less than 10 b2_epsilon
+// apart, so boxes grown by this much still touch around every such pair.
+constexpr float kMargin = 0.01f;  // m
 
 }  // namespace
 
+// The broad phase's tree is not asked: a query with a trigger as large as
+// the camera's area visits most of it, every step. The candidates are the
+// live non-dynamic fixtures, listed once a step with their boxes and
+// filters; a pair is decided by the exact overlap test, as it was after a
+// query, so the same pairs are found.
 void TriggerTracker::update(b2World& world, std::vector<ContactEvent>& out) {
   std::vector<Pair>& now = now_;
   now.clear();
+  candidates_.clear();
   for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
-    if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
+    if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
       if (!live(f)) continue;
       b2AABB box = f->GetAABB(0);
       for (int c = 1; c < f->GetShape()->GetChildCount(); ++c) box.Combine(f->GetAABB(c));
-      found_.clear();
-      Gather g(found_);
-      world.QueryAABB(&g, box);
-      for (b2Fixture* other : found_) {
-        if (other->GetBody() == body || !nonDynamic(other) || !live(other)) continue;
-        if (!f->IsSensor() && !other->IsSensor()) continue;
-        if (!filtersMeet(f, other) || !overlaps(f, other)) continue;
-        uint64_t ia = fixtureInfo(f)->colliderId, ib = fixtureInfo(other)->colliderId;
-        now.push_back(ia < ib ? Pair{ia, ib, f, other} : Pair{ib, ia, other, f});
-      }
+      box.lowerBound -= b2Vec2(kMargin, kMargin);
+      box.upperBound += b2Vec2(kMargin, kMargin);
+      candidates_.push_back({f, body, box, f->GetFilterData(), f->IsSensor(), body->GetType() == b2_kinematicBody});
+    }
+  }
+  for (const Candidate& k : candidates_) {
+    if (!k.kinematic) continue;
+    for (const Candidate& o : candidates_) {
+      if (o.body == k.body || (!k.sensor && !o.sensor)) continue;
+      if (!(k.filter.maskBits & o.filter.categoryBits) || !(o.filter.maskBits & k.filter.categoryBits)) continue;
+      if (!b2TestOverlap(k.box, o.box) || !overlaps(k.fixture, o.fixture)) continue;
+      uint64_t ia = fixtureInfo(k.fixture)->colliderId, ib = fixtureInfo(o.fixture)->colliderId;
+      now.push_back(ia < ib ? Pair{ia, ib, k.fixture, o.fixture} : Pair{ib, ia, o.fixture, k.fixture});
     }
   }
   // In order, each pair once: the first found of a pair keeps its fixtures.

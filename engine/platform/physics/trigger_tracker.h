@@ -34,7 +34,14 @@ class TriggerTracker {
   std::vector<Pair> current_;
   // Reused from step to step.
   std::vector<Pair> now_;
-  std::vector<b2Fixture*> found_;
+  struct Candidate {
+    b2Fixture* fixture;
+    const b2Body* body;
+    b2AABB box;  // around all its children, grown by a margin
+    b2Filter filter;
+    bool sensor, kinematic;
+  };
+  std::vector<Candidate> candidates_;  // the live non-dynamic fixtures
 };
 
 }  // namespace engine
