@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class SceneHold : public Component {
+class SceneHold final : public Component {
  public:
   void onAttach() override { set(true); }  // attached when first shown
   void onShownChanged(bool shown) override { set(shown); }

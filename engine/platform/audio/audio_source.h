@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class AudioSource : public Component {
+class AudioSource final : public Component {
  public:
   ClipPtr clip;
   bool loop = false;

@@ -25,7 +25,7 @@ struct BodyDef {
   bool bullet = false;  // continuous collision for fast small bodies
 };
 
-class Body : public Component {
+class Body final : public Component {
  public:
   explicit Body(BodyDef def = {}) : def_(def) {}
 

@@ -67,7 +67,7 @@ class Collider : public Component {
   Body* body_ = nullptr;
 };
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
  public:
   BoxCollider(Vec2 size, ColliderDef def = {}) : Collider(def), size_(size) {}
   Vec2 size() const { return size_; }
@@ -79,7 +79,7 @@ class BoxCollider : public Collider {
   Vec2 size_;
 };
 
-class CircleCollider : public Collider {
+class CircleCollider final : public Collider {
  public:
   CircleCollider(float radius, ColliderDef def = {}) : Collider(def), radius_(radius) {}
 
@@ -92,7 +92,7 @@ class CircleCollider : public Collider {
 
 // Any simple polygon (convex or not, clockwise or not); it is cut into
 // convex pieces that Box2D accepts.
-class PolygonCollider : public Collider {
+class PolygonCollider final : public Collider {
  public:
   PolygonCollider(std::vector<Vec2> points, ColliderDef def = {});
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Animator : public Component {
+class Animator final : public Component {
  public:
   void setInteger(const std::string& name, int value) { params_[name] = value; }
   int getInteger(const std::string& name) const {

@@ -17,7 +17,7 @@ struct SpriteSequence {
   float frameSeconds = 0.1f;
 };
 
-class Sprite : public Component {
+class Sprite final : public Component {
  public:
   Sprite(std::string image, Vec2 size) : image(std::move(image)), size(size) {}
 
@@ -35,7 +35,7 @@ class Sprite : public Component {
 };
 
 // An orthographic camera; the view shows 2 × viewSize world units of height.
-class Camera : public Component {
+class Camera final : public Component {
  public:
   explicit Camera(float viewSize = 5.0f) : viewSize(viewSize) {}
   float viewSize;  // half the view height, world units

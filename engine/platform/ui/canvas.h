@@ -18,7 +18,7 @@ class Object;
 
 enum class Anchor { Center, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
 
-class UiRect : public Component {
+class UiRect final : public Component {
  public:
   UiRect(Vec2 size, Anchor anchor = Anchor::Center) : size(size), anchor(anchor) {}
   Vec2 size;  // canvas units

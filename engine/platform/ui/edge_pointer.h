@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class EdgePointer : public Component {
+class EdgePointer final : public Component {
  public:
   explicit EdgePointer(ObjectRef target = {}, float inset = 60) : target(target), inset(inset) {}
   ObjectRef target;

@@ -11,7 +11,7 @@ namespace engine {
 
 class Game;
 
-class ResumeScreen : public Component {};
+class ResumeScreen final : public Component {};
 
 // Shows every resume screen of the scene (the front end calls it when the
 // game is back in front).

@@ -13,7 +13,7 @@ namespace engine {
 enum class TextAlign { Left, Center, Right };
 
 // UTF-8 text drawn inside its object's UiRect box, wrapped at the box width.
-class TextLabel : public Component {
+class TextLabel final : public Component {
  public:
   explicit TextLabel(std::string text = {}, float fontSize = 28) : text(std::move(text)), fontSize(fontSize) {}
   std::string text;
@@ -31,7 +31,7 @@ class TextLabel : public Component {
 // A pressable screen object; `pressed` gives the pressed look while a
 // pointer holds it. `onRelease`, when set, is the operation the scene wires
 // the button to, run when it is released.
-class Button : public Behaviour {
+class Button final : public Behaviour {
  public:
   std::function<void()> onRelease;
   bool pressed() const { return pressed_; }
@@ -46,7 +46,7 @@ class Button : public Behaviour {
 };
 
 // Flips on release.
-class Toggle : public Behaviour {
+class Toggle final : public Behaviour {
  public:
   explicit Toggle(bool on = false) : isOn(on) {}
   bool isOn;
@@ -54,7 +54,7 @@ class Toggle : public Behaviour {
 };
 
 // A choice among options; the chosen option's number is `value`.
-class Dropdown : public Behaviour {
+class Dropdown final : public Behaviour {
  public:
   explicit Dropdown(std::vector<std::string> options, int value = 0) : options(std::move(options)), value(value) {}
   std::vector<std::string> options;
@@ -70,11 +70,11 @@ class Dropdown : public Behaviour {
 
 // Marks the button that the device's back key (Esc on desktop) presses:
 // the shown one with the highest UI layer, the latest made among equals.
-class BackButton : public Component {};
+class BackButton final : public Component {};
 
 // One line of well-formed UTF-8 text, at most `maxChars` characters (code
 // points), with no control character and no line break.
-class InputField : public Behaviour {
+class InputField final : public Behaviour {
  public:
   static constexpr int kDefaultMaxChars = 16;
   explicit InputField(const std::string& text = {}) { setText(text); }
