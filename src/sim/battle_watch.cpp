@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "fighters/hero.h"
 #include "platform/game.h"
@@ -12,6 +13,8 @@ namespace zubly::sim {
 
 namespace {
 
+
+constexpr std::string_view kWin = "win", kGameover = "gameover";  // the outcome panels
 
 bool isShot(const std::string& name) { return name.ends_with("(Clone)") && name.find("bullet") != std::string::npos; }
 
@@ -29,14 +32,6 @@ void BattleWatch::countShot(const engine::Object& o) {
   ++(o.name().rfind("bot", 0) == 0 ? botShots_ : heroShots_);
 }
 
-// The hero's guns are objects of their own named "gun1" ... "gun7"; the
-// bots' guns of the same names are parts of the bots.
-int BattleWatch::heroGunShown(const engine::Game& game) const {
-  for (const engine::Object* o : game.objects())
-    if (!o->parent() && o->shown() && o->name().size() == 4 && gunNumberOf(o->name())) return gunNumberOf(o->name());
-  return 0;
-}
-
 // A hit is any loss of health; a hero that is dead or gone counts as hit too.
 void BattleWatch::watchHero(const engine::Game& game) {
   if (firstHit_) return;
@@ -45,20 +40,29 @@ void BattleWatch::watchHero(const engine::Game& game) {
   if (!h || h->isDead() || h->health() < hero::kStartLive) firstHit_ = game.time();
 }
 
+// One pass over the objects finds the new shots, the gun in the hero's hand
+// and the outcome panels. The hero's guns are objects of their own named
+// "gun1" ... "gun7"; the bots' guns of the same names are parts of the bots.
 void BattleWatch::afterFrame(const engine::Game& game) {
   watchHero(game);
   std::erase_if(shots_, [](const engine::ObjectRef& r) { return !r.get(); });
-  for (const engine::Object* o : game.objects())
-    if (isShot(o->name())) countShot(*o);
-  int gun = heroGunShown(game);
+  int gun = 0;
+  bool winShown = false, gameoverShown = false;
+  for (const engine::Object* o : game.objects()) {
+    const std::string& name = o->name();
+    if (isShot(name)) countShot(*o);
+    if (!gun && !o->parent() && name.size() == 4 && o->shown()) gun = gunNumberOf(name);
+    if (std::string_view(name) == kWin && o->shown()) winShown = true;
+    if (std::string_view(name) == kGameover && o->shown()) gameoverShown = true;
+  }
   if (gun && gun != gun_) ++pickups_;
   gun_ = gun;
   botsGone_ =
       static_cast<int>(std::count_if(bots_.begin(), bots_.end(), [](const engine::ObjectRef& r) { return !r.get(); }));
   if (outcome_ == Outcome::Open) {
-    if (game.findShownByName("win"))
+    if (winShown)
       outcome_ = Outcome::Win;
-    else if (game.findShownByName("gameover"))
+    else if (gameoverShown)
       outcome_ = Outcome::Loss;
   }
 }

@@ -29,7 +29,6 @@ class BattleWatch {
  private:
   void countShot(const engine::Object& o);
   void watchHero(const engine::Game& game);
-  int heroGunShown(const engine::Game& game) const;
 
   Outcome outcome_ = Outcome::Open;
   std::vector<engine::ObjectRef> shots_;  // shot copies already counted, still alive

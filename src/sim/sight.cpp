@@ -111,8 +111,14 @@ int gunNumberOf(const std::string& name) {
     for (size_t i = 0; i < names.size(); ++i) names[i] = loadout::kGuns[i].name;
     return names;
   }();
-  for (size_t i = 0; i < kNames.size(); ++i)
-    if (std::string_view(name).starts_with(kNames[i])) return loadout::kGuns[i].number;
+  // Most names asked about are no gun's: the first letter turns them away
+  // before any compare of the whole name.
+  const std::string_view n(name);
+  for (size_t i = 0; i < kNames.size(); ++i) {
+    const std::string_view k = kNames[i];
+    if (!k.empty() && (n.empty() || n[0] != k[0])) continue;
+    if (n.starts_with(k)) return loadout::kGuns[i].number;
+  }
   return 0;
 }
 
