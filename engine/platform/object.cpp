@@ -73,8 +73,7 @@ void Object::setRotation(Vec3 eulerDegrees) {
   mirrors_ = std::cos(radians(eulerDegrees.y)) < 0;
 }
 
-const Object::WorldPose& Object::world() const {
-  if (worldKnown_) return world_;
+const Object::WorldPose& Object::workOutWorld() const {
   WorldPose w;
   if (parent_) {
     Vec2 p = parent_->toWorld(localPosition_.xy());
@@ -91,10 +90,6 @@ const Object::WorldPose& Object::world() const {
   worldKnown_ = true;
   return world_;
 }
-
-float Object::worldAngle() const { return world().angle; }
-
-bool Object::mirroredX() const { return world().mirrored; }
 
 Vec2 Object::up() const {
   float a = radians(worldAngle());
@@ -113,8 +108,6 @@ Vec2 Object::toWorld(Vec2 local) const {
 }
 
 float Object::worldZ() const { return parent_ ? parent_->worldZ() + localPosition_.z : localPosition_.z; }
-
-Vec3 Object::position() const { return parent_ ? world().position : localPosition_; }
 
 Vec2 Object::toLocal(Vec2 point) const {
   // The chain composes to: move, turn by the world angle, mirror.

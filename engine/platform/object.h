@@ -47,14 +47,14 @@ class Object {
   // (the fighters' facing). Rotation about x is kept but not composed.
   Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec3 p);
-  Vec3 position() const;
+  Vec3 position() const { return parent_ ? world().position : localPosition_; }
   void setPosition(Vec3 worldPosition);
   Vec3 rotation() const { return localRotation_; }
   void setRotation(Vec3 eulerDegrees);
   // Rotation about z in the world, degrees.
-  float worldAngle() const;
+  float worldAngle() const { return world().angle; }
   // Whether the world transform mirrors x (an odd number of half turns about y).
-  bool mirroredX() const;
+  bool mirroredX() const { return world().mirrored; }
   // The object's up direction in the world (turns with rotation about z).
   Vec2 up() const;
   // Maps a point from this object's local space into the world.
@@ -140,7 +140,8 @@ class Object {
     bool hasTurn = false;            // turnCos and turnSin are worked out
     float turnCos = 1, turnSin = 0;  // of the angle
   };
-  const WorldPose& world() const;
+  const WorldPose& world() const { return worldKnown_ ? world_ : workOutWorld(); }
+  const WorldPose& workOutWorld() const;
   // This object's and its children's world transforms changed.
   void invalidateWorld();
 
