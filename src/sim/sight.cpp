@@ -17,7 +17,8 @@ namespace zubly::sim {
 
 namespace {
 
-constexpr float kHandReach = 0.6f;  // m: a gun this close to the hero is in its hand
+constexpr float kHandReach = 0.6f;                               // m: a gun this close to the hero is in its hand
+constexpr std::string_view kPortalArt = "art/arena/portal.svg";  // a portal's picture
 
 // Something is seen when it or one of its children draws a picture.
 bool drawn(const engine::Object& o) {
@@ -77,7 +78,7 @@ void classify(Sight& s, const engine::Object& o) {
     s.bots.push_back({at, a && a->getInteger(anim::kAnim) == anim::kDead});
   } else if (name.ends_with("portal(Clone)")) {
     if (inView(s.view, at)) s.pickups.push_back({at, gunNumberOf(name)});
-  } else if (const auto* sprite = o.get<engine::Sprite>(); sprite && sprite->image == "art/arena/portal.svg") {
+  } else if (const auto* sprite = o.get<engine::Sprite>(); sprite && std::string_view(sprite->image) == kPortalArt) {
     if (inView(s.view, at)) s.portals.push_back(at);
   } else if (name.starts_with("bot") && name.find("bullet") != std::string::npos && name.ends_with("(Clone)")) {
     if (inView(s.view, at)) addShot(s, name, at);
