@@ -18,9 +18,12 @@ struct SdlMixerOptions {
   int channels = 32;       // mixer channels allocated at start
   int maxChannels = 64;    // more are added when all are busy, up to this many
   int chunkFrames = 1024;  // device buffer in frames (latency vs. underruns)
-  // The same on SDL's dummy driver, where nothing is heard: small, so that
-  // closing the device (which waits out its buffers) is quick.
-  int dummyChunkFrames = 256;
+  // The same on SDL's dummy driver, where nothing is heard. SDL's dummy
+  // device sleeps a buffer's length in whole milliseconds for each buffer,
+  // and on closing waits out the buffer under way and then two more. 89
+  // frames (2.02 ms at 44.1 kHz) sleep 2 ms each, so playback keeps within
+  // 1 % of real time, and closing waits at most about 6 ms.
+  int dummyChunkFrames = 89;
 };
 
 class SdlMixerAudio : public AudioBackend {
