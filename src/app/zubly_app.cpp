@@ -82,13 +82,6 @@ int runApp(int argc, const char* const* argv) {
     return kExitStartFailed;
   }
 
-  auto frontend = engine::SdlFrontend::open(
-      {.headless = opt.headless, .title = kAppName, .assets = *assets, .controls = gameControls()}, error);
-  if (!frontend) {
-    std::fprintf(stderr, "zubly: cannot start: %s\n", error.c_str());
-    return kExitStartFailed;
-  }
-
   uint64_t seed = opt.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::unique_ptr<engine::AudioBackend> audio;
   if (!opt.headless) audio = engine::openDeviceAudio();
@@ -111,6 +104,15 @@ int runApp(int argc, const char* const* argv) {
   std::string scene = !opt.scene.empty() ? opt.scene : !mapScene.empty() ? mapScene : firstScene();
   if (!game.scenes().has(scene)) return usage("no scene named " + scene);
   game.loadSceneNow(scene);
+
+  // The window opens once the first scene is built: the scene's pictures are
+  // rasterised meanwhile.
+  auto frontend = engine::SdlFrontend::open(
+      {.headless = opt.headless, .title = kAppName, .assets = *assets, .controls = gameControls()}, error, &game);
+  if (!frontend) {
+    std::fprintf(stderr, "zubly: cannot start: %s\n", error.c_str());
+    return kExitStartFailed;
+  }
 
   std::unique_ptr<engine::ScriptRunner> runner;
   if (script) runner = makeRunner(std::move(*script), opt.script, *frontend);

@@ -3,6 +3,7 @@
 #include "platform/frontend/text_focus.h"
 #include "platform/game.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture_cache.h"
 #include "platform/ui/resume_screen.h"
 
 namespace engine {
@@ -10,11 +11,18 @@ namespace engine {
 SdlFrontend::SdlFrontend(FrontendDef def)
     : def_(std::move(def)), headless_(def_.headless), input_(std::move(def_.controls)) {}
 
-std::unique_ptr<SdlFrontend> SdlFrontend::open(FrontendDef def, std::string& error) {
+std::unique_ptr<SdlFrontend> SdlFrontend::open(FrontendDef def, std::string& error, const Game* first) {
   std::unique_ptr<SdlFrontend> f(new SdlFrontend(std::move(def)));
+  std::shared_ptr<ArtAhead> ahead;
+  if (first && !f->headless_) {
+    Canvas screen = f->input_.canvas();
+    screen.setScreen(f->def_.width, f->def_.height);
+    ahead = std::make_shared<ArtAhead>(f->def_.assets, Renderer::artToPrepare(*first, screen, f->def_.assets));
+  }
   bool ok = f->headless_ ? f->openSurface(error) : f->openWindow(error);
   if (!ok) return nullptr;
   f->renderer_ = std::make_unique<Renderer>(f->sdl_, f->def_.assets);
+  f->renderer_->textures().useAhead(std::move(ahead));
   f->syncScreenSize();
   return f;
 }

@@ -32,7 +32,10 @@ struct FrontendDef {
 class SdlFrontend : public Frontend {
  public:
   // Null, with `error` set, when SDL cannot give a window or a renderer.
-  static std::unique_ptr<SdlFrontend> open(FrontendDef def, std::string& error);
+  // With `first`, a game whose first scene is built, the pictures that
+  // scene shows are rasterised on a worker while the window opens (at the
+  // window's first size), and its first frame only uploads them.
+  static std::unique_ptr<SdlFrontend> open(FrontendDef def, std::string& error, const Game* first = nullptr);
   ~SdlFrontend() override;
   SdlFrontend(const SdlFrontend&) = delete;
   SdlFrontend& operator=(const SdlFrontend&) = delete;

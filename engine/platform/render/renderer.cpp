@@ -79,6 +79,16 @@ void Renderer::prepare(Game& game, const Canvas& canvas) {
   WorldDrawer::prepare(game, *sprites_, screen.viewport().h);
   CanvasDrawer::prepare(game, *sprites_, screen);
   textures_->freeUnusedSince(start);
+  textures_->useAhead(nullptr);  // what was rasterised ahead and not asked for is not
+}
+
+std::vector<ArtSize> Renderer::artToPrepare(const Game& game, const Canvas& canvas, const Assets& assets) {
+  TextureCache listing(nullptr, assets);
+  DrawList unused;
+  SpriteDrawer sprites(unused, listing);
+  WorldDrawer::prepare(game, sprites, canvas.viewport().h);
+  CanvasDrawer::prepare(game, sprites, canvas);
+  return listing.asked();
 }
 
 bool Renderer::screenshot(Game& game, const Canvas& canvas, const std::string& pngPath) {

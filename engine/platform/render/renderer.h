@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/render/art_ahead.h"
 #include "platform/services/assets.h"
 #include "platform/ui/canvas.h"
 
@@ -42,6 +44,10 @@ class Renderer {
   // needed: called when a scene has been built or the target's size
   // changed, so that no later frame of the scene waits on rasterising.
   void prepare(Game& game, const Canvas& canvas);
+  // The asset pictures prepare would rasterise for the game's objects on a
+  // target of the canvas's size, at the sizes it would rasterise them at:
+  // known before any renderer exists, to rasterise them ahead.
+  static std::vector<ArtSize> artToPrepare(const Game& game, const Canvas& canvas, const Assets& assets);
   // Draws, reads the pixels back and writes them to a PNG file.
   bool screenshot(Game& game, const Canvas& canvas, const std::string& pngPath);
 

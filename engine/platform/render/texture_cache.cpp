@@ -8,9 +8,6 @@
 
 namespace engine {
 
-// The largest picture file read; the game's own art is a few kilobytes each.
-constexpr size_t kMaxSvgBytes = 4u << 20;
-
 namespace {
 // The user data of textures whose every pixel is opaque.
 char kOpaqueMark;
@@ -64,6 +61,10 @@ SDL_Texture* TextureCache::lookup(SourceMap& map, const std::string& key, const 
                                   bool white) {
   int bw = bucket(w), bh = bucket(h);
   if (bw <= 0 || bh <= 0) return nullptr;
+  if (!sdl_) {
+    if (!inlineSvg && !white) asked_.push_back({key, bw, bh});
+    return nullptr;
+  }
   Source& s = map[key];
   if (!s.loaded && !load(s, key, inlineSvg)) return nullptr;
   if (s.broken) return nullptr;
@@ -73,7 +74,8 @@ SDL_Texture* TextureCache::lookup(SourceMap& map, const std::string& key, const 
     SDL_Texture* t = white ? it->second.white : it->second.normal;
     if (t) return t;
   }
-  return make(s, key, bw, bh, white);
+  SDL_Surface* ready = ahead_ && !inlineSvg && !white ? ahead_->take(key, bw, bh) : nullptr;
+  return make(s, key, bw, bh, white, ready);
 }
 
 bool TextureCache::load(Source& s, const std::string& key, const char* inlineSvg) {
@@ -94,9 +96,12 @@ bool TextureCache::load(Source& s, const std::string& key, const char* inlineSvg
   return true;
 }
 
-SDL_Texture* TextureCache::make(Source& s, const std::string& key, int w, int h, bool white) {
-  SDL_Surface* surface = rasteriseSvg(s.svg, w, h);
-  ++rasterisations_;
+SDL_Texture* TextureCache::make(Source& s, const std::string& key, int w, int h, bool white, SDL_Surface* ready) {
+  SDL_Surface* surface = ready;
+  if (!surface) {
+    surface = rasteriseSvg(s.svg, w, h);
+    ++rasterisations_;
+  }
   if (!surface) {
     s.broken = true;
     report("broken art: " + printable(key));

@@ -10,10 +10,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include "platform/render/art_ahead.h"
 #include "platform/services/assets.h"
 
 namespace engine {
@@ -26,11 +29,23 @@ class TextureCache {
   // Above this many bytes of textures, whatever the last frame did not use
   // goes at once (a window dragged through many sizes).
   static constexpr size_t kDefaultBudgetBytes = size_t{192} << 20;
+  // The largest picture file read; the game's own art is a few kilobytes each.
+  static constexpr size_t kMaxSvgBytes = size_t{4} << 20;
 
+  // Without an SDL renderer (null) the cache makes nothing: it only lists
+  // the asset pictures asked of it and at what sizes (asked), so that they
+  // can be rasterised ahead before the renderer exists.
   TextureCache(SDL_Renderer* sdl, Assets assets);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
+
+  // Pictures rasterised ahead: each texture made of one at its size takes
+  // its surface instead of rasterising it. Null: none (any left are freed).
+  void useAhead(std::shared_ptr<ArtAhead> ahead) { ahead_ = std::move(ahead); }
+  // The asset pictures asked of a cache without a renderer, at the sizes
+  // their textures would be made at, in the order asked.
+  const std::vector<ArtSize>& asked() const { return asked_; }
 
   // Where missing or broken files are reported (once each). May be null.
   void setLog(Log* log) { log_ = log; }
@@ -89,7 +104,8 @@ class TextureCache {
 
   SDL_Texture* lookup(SourceMap& map, const std::string& key, const char* inlineSvg, int w, int h, bool white);
   bool load(Source& s, const std::string& key, const char* inlineSvg);
-  SDL_Texture* make(Source& s, const std::string& key, int w, int h, bool white);
+  // `ready`, when given, is the picture already rasterised at w × h (owned from then on).
+  SDL_Texture* make(Source& s, const std::string& key, int w, int h, bool white, SDL_Surface* ready = nullptr);
   // The pixel format of the window drawn on, or SDL_PIXELFORMAT_UNKNOWN.
   Uint32 windowFormat() const;
   void report(const std::string& line);
@@ -106,6 +122,8 @@ class TextureCache {
   uint64_t changes_ = 0;
   size_t bytes_ = 0;
   size_t budgetBytes_ = kDefaultBudgetBytes;
+  std::shared_ptr<ArtAhead> ahead_;
+  std::vector<ArtSize> asked_;
 };
 
 }  // namespace engine
