@@ -47,6 +47,30 @@ TEST(RenderArtAhead, GivesEachAskedPictureOnceAsRasterisedThere) {
   // The one never taken is freed with the ArtAhead.
 }
 
+// Given the window's format, the worker keeps the opaque pictures in it, as
+// the texture cache would, and leaves those with transparent pixels alone.
+TEST(RenderArtAhead, OpaquePicturesComeInTheWindowsFormat) {
+  const std::string red = fixture("red_square.svg"), half = fixture("left_half_green.svg");
+  engine::ArtAhead ahead(zubly::test::sourceAssets(), {{red, 32, 32}, {half, 32, 32}});
+  ahead.useWindowFormat(SDL_PIXELFORMAT_RGB888);
+  struct Case {
+    std::string path;
+    bool opaque;
+  };
+  for (const Case& c : {Case{red, true}, Case{half, false}}) {
+    SDL_Surface* taken = ahead.take(c.path, 32, 32);
+    ASSERT_NE(taken, nullptr) << c.path;
+    SDL_Surface* here = engine::rasteriseSvg(*zubly::test::sourceAssets().read(c.path), 32, 32);
+    ASSERT_NE(here, nullptr);
+    EXPECT_EQ(engine::fullyOpaque(here), c.opaque) << c.path;
+    if (c.opaque) here = engine::inFormat(here, SDL_PIXELFORMAT_RGB888);
+    EXPECT_EQ(taken->format->format, c.opaque ? Uint32{SDL_PIXELFORMAT_RGB888} : here->format->format) << c.path;
+    EXPECT_TRUE(samePixels(taken, here)) << c.path;
+    SDL_FreeSurface(here);
+    SDL_FreeSurface(taken);
+  }
+}
+
 TEST(RenderArtAhead, ACacheWithoutARendererListsThePicturesAskedAndMakesNone) {
   engine::TextureCache listing(nullptr, zubly::test::sourceAssets());
   const std::string red = fixture("red_square.svg");

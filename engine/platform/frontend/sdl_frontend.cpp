@@ -19,7 +19,7 @@ std::unique_ptr<SdlFrontend> SdlFrontend::open(FrontendDef def, std::string& err
     screen.setScreen(f->def_.width, f->def_.height);
     ahead = std::make_shared<ArtAhead>(f->def_.assets, Renderer::artToPrepare(*first, screen, f->def_.assets));
   }
-  bool ok = f->headless_ ? f->openSurface(error) : f->openWindow(error);
+  bool ok = f->headless_ ? f->openSurface(error) : f->openWindow(error, ahead.get());
   if (!ok) return nullptr;
   f->renderer_ = std::make_unique<Renderer>(f->sdl_, f->def_.assets);
   f->renderer_->textures().useAhead(std::move(ahead));
@@ -42,7 +42,7 @@ bool SdlFrontend::openSurface(std::string& error) {
   return sdl_ != nullptr;
 }
 
-bool SdlFrontend::openWindow(std::string& error) {
+bool SdlFrontend::openWindow(std::string& error, ArtAhead* ahead) {
   // A touch must not also arrive as a mouse click (a double press), nor the
   // mouse as a touch.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -58,6 +58,7 @@ bool SdlFrontend::openWindow(std::string& error) {
     error = std::string("window: ") + SDL_GetError();
     return false;
   }
+  if (ahead) ahead->useWindowFormat(SDL_GetWindowPixelFormat(window_));
   // Batched even when a render driver is named (SDL batches by default only
   // when it picks the driver itself): draws are queued and sent together.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class ArtAhead;
 class Renderer;
 
 struct FrontendDef {
@@ -53,7 +54,8 @@ class SdlFrontend : public Frontend {
 
  private:
   explicit SdlFrontend(FrontendDef def);
-  bool openWindow(std::string& error);
+  // `ahead`, when given, learns the window's pixel format before the renderer opens.
+  bool openWindow(std::string& error, ArtAhead* ahead);
   bool openSurface(std::string& error);
   // Returns false when the app should end.
   bool handleEvent(Game& game, const SDL_Event& e);

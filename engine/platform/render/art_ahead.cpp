@@ -6,7 +6,8 @@
 namespace engine {
 
 ArtAhead::ArtAhead(Assets assets, std::vector<ArtSize> pictures) {
-  worker_ = std::async(std::launch::async, [assets = std::move(assets), pictures = std::move(pictures)] {
+  worker_ = std::async(std::launch::async, [assets = std::move(assets), pictures = std::move(pictures),
+                                            windowFormat = format_.get_future()]() mutable {
     Surfaces out;
     for (const ArtSize& p : pictures) {
       Key key{p.path, p.w, p.h};
@@ -14,6 +15,9 @@ ArtAhead::ArtAhead(Assets assets, std::vector<ArtSize> pictures) {
       std::optional<std::string> svg = assets.read(p.path, TextureCache::kMaxSvgBytes);
       if (SDL_Surface* s = svg ? rasteriseSvg(*svg, p.w, p.h) : nullptr) out.emplace(std::move(key), s);
     }
+    const Uint32 format = windowFormat.get();
+    for (auto& [key, surface] : out)
+      if (fullyOpaque(surface)) surface = inFormat(surface, format);
     return out;
   });
 }
@@ -23,7 +27,14 @@ ArtAhead::~ArtAhead() {
   for (auto& [key, surface] : done_) SDL_FreeSurface(surface);
 }
 
+void ArtAhead::useWindowFormat(Uint32 format) {
+  if (formatGiven_) return;
+  formatGiven_ = true;
+  format_.set_value(format);
+}
+
 void ArtAhead::join() {
+  useWindowFormat(SDL_PIXELFORMAT_UNKNOWN);
   if (worker_.valid()) done_ = worker_.get();
 }
 

@@ -30,6 +30,13 @@ class ArtAhead {
   ArtAhead(const ArtAhead&) = delete;
   ArtAhead& operator=(const ArtAhead&) = delete;
 
+  // The pixel format of the window the pictures will be drawn on, known
+  // once it is made (before its renderer): the worker then keeps every
+  // opaque picture in it, as the texture cache would. Until it is given
+  // the worker holds what it rasterised; a take before then gets them
+  // unconverted.
+  void useWindowFormat(Uint32 format);
+
   // The picture `path` rasterised at w × h, waiting for the worker if need
   // be; the caller frees it. Null when it was not asked for, could not be
   // drawn, or was taken already.
@@ -40,6 +47,8 @@ class ArtAhead {
   using Surfaces = std::map<Key, SDL_Surface*>;
   void join();
 
+  std::promise<Uint32> format_;
+  bool formatGiven_ = false;
   std::future<Surfaces> worker_;
   Surfaces done_;
 };
