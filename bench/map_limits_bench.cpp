@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -77,9 +78,16 @@ struct BigMap {
     }
     // As many as the object limit allows, or for a class that moves as many
     // as the moving-body limit allows: each adds at least one moving body.
+    // The count found is kept, so later iterations build the map once.
+    static std::map<std::pair<std::string, bool>, int> found;
+    if (auto known = found.find({cls, piled}); known != found.end()) {
+      build(cls, known->second, piled);
+      return;
+    }
     build(cls, static_cast<int>(zubly::map_limits::kMaxObjects) - map1Objects(), piled);
     for (int count = static_cast<int>(zubly::map_limits::kMaxMovingBodies); !game && count >= 0; --count)
       build(cls, count, piled);
+    if (game) found[{cls, piled}] = extra;
   }
   ~BigMap() {
     game.reset();
