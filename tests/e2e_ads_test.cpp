@@ -38,7 +38,7 @@ int winAndGoHome(ScriptRun& run, const std::string& adFill) {
   std::ofstream(run.dir / "data/mon.txt") << "1000";
   run.start(kScript, "7", "--map '" + kMap + "' --ad-fill " + adFill);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  nlohmann::json won = nlohmann::json::parse(run.read("won.json"));
+  nlohmann::json won = run.dump("won.json");
   EXPECT_EQ(won["scene"], "drown");
   const nlohmann::json* coins = shownNamed(won, "textwin");
   EXPECT_NE(coins, nullptr) << "the win panel is up";
@@ -70,7 +70,7 @@ TEST(EndToEndAds, OkBanksTheCoinsAndTheMenuComesUnderAnInterstitial) {
   EXPECT_LE(coins, 349);
   EXPECT_EQ(run.read("data/mon.txt"), std::to_string(1000 + coins));
 
-  nlohmann::json home = nlohmann::json::parse(run.read("home.json"));
+  nlohmann::json home = run.dump("home.json");
   EXPECT_EQ(home["scene"], "Scene1");
   EXPECT_NE(shownNamed(home, "adinterstitial"), nullptr);
   EXPECT_NE(shownNamed(home, "adclose"), nullptr);
@@ -86,7 +86,7 @@ TEST(EndToEndAds, TheMenuUnderTheInterstitialHasStarted) {
   std::filesystem::create_directories(run.dir / "data");
   std::ofstream(run.dir / "data/yaz.txt") << "ru";
   const int coins = winAndGoHome(run, "always");
-  nlohmann::json home = nlohmann::json::parse(run.read("home.json"));
+  nlohmann::json home = run.dump("home.json");
   ASSERT_NE(shownNamed(home, "adinterstitial"), nullptr);
   const auto textOf = [&](const char* name) {
     const nlohmann::json* o = shownNamed(home, name);
@@ -102,7 +102,7 @@ TEST(EndToEndAds, WithTheAdsOffTheSameRunShowsNoAd) {
   ScriptRun run("ads_never");
   int coins = winAndGoHome(run, "never");
   EXPECT_EQ(run.read("data/mon.txt"), std::to_string(1000 + coins));
-  nlohmann::json home = nlohmann::json::parse(run.read("home.json"));
+  nlohmann::json home = run.dump("home.json");
   EXPECT_EQ(home["scene"], "Scene1");
   EXPECT_EQ(shownNamed(home, "adinterstitial"), nullptr);
   EXPECT_NE(run.err.find("Interstitial is not ready yet\nInteersitial\n"), std::string::npos) << run.err;

@@ -44,7 +44,7 @@ TEST(EndToEndMenu, AFirstStartWritesEveryFileAndShowsTheMenu) {
     EXPECT_EQ(run.save("ima.txt"), "Zubly");
     EXPECT_EQ(run.save("hat.txt"), "1");
 
-    const nlohmann::json menu = nlohmann::json::parse(run.read("menu.json"));
+    const nlohmann::json menu = run.dump("menu.json");
     EXPECT_EQ(menu["scene"], "Scene1");
     EXPECT_EQ(text(menu, "text1"), "1000");
     EXPECT_EQ(text(menu, "nik"), c.nik);
@@ -74,7 +74,7 @@ TEST(EndToEndMenu, TheLanguageSwitchesThroughTheSettingsPanel) {
   EXPECT_EQ(run.save("yaz.txt"), "ru");
   EXPECT_EQ(run.save("ima.txt"), "Пётр");
   EXPECT_EQ(run.save("toggle.txt"), "on");
-  const nlohmann::json saved = nlohmann::json::parse(run.read("saved.json"));
+  const nlohmann::json saved = run.dump("saved.json");
   EXPECT_FALSE(shown(saved, "Setting"));
   EXPECT_EQ(text(saved, "text2"), "Пётр");
   EXPECT_EQ(text(saved, "follow"), "Музыка");
@@ -82,7 +82,7 @@ TEST(EndToEndMenu, TheLanguageSwitchesThroughTheSettingsPanel) {
 
   run.start("wait 0.2\ndump next.json\n", "8", "--scene Scene1", systemLanguage("en_US.UTF-8"));
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const nlohmann::json next = nlohmann::json::parse(run.read("next.json"));
+  const nlohmann::json next = run.dump("next.json");
   EXPECT_EQ(text(next, "hats"), "Зубли любит быть стильным");
   EXPECT_EQ(text(next, "text2"), "Пётр");
   EXPECT_EQ((*find(next, "Drop"))["dropdown"], 1);
@@ -95,14 +95,14 @@ TEST(EndToEndMenu, TheNextBattlesHeroWearsTheHatChosenInTheWardrobe) {
             "--scene Scene1");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.save("hat.txt"), "7");
-  const nlohmann::json menu = nlohmann::json::parse(run.read("menu.json"));
+  const nlohmann::json menu = run.dump("menu.json");
   EXPECT_TRUE(shown(menu, "hat7"));
   EXPECT_FALSE(shown(menu, "hat1"));
 
   // After the hero's 1.5 s at the start, when it carries its hats along.
   run.start("wait 1.7\ndump battle.json\n", "7", "--scene map1");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const nlohmann::json battle = nlohmann::json::parse(run.read("battle.json"));
+  const nlohmann::json battle = run.dump("battle.json");
   const nlohmann::json* hero = find(battle, "hero");
   ASSERT_NE(hero, nullptr);
   // The hats shown at the hero's own carry places (the bots carry hats of
@@ -129,11 +129,11 @@ TEST(EndToEndMenu, AWatchedVideoUnlocksTheHatsForGood) {
   run.start("wait 1.5\ntap wardrobebtn\ntap adhatbtn\nwait 7\ndump after.json\n", "7", "--scene Scene1");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.save("dop.txt"), "1");
-  const nlohmann::json after = nlohmann::json::parse(run.read("after.json"));
+  const nlohmann::json after = run.dump("after.json");
   EXPECT_FALSE(shown(after, "adhat"));
   EXPECT_TRUE(shown(after, "hatbtn11"));
 
   run.start("wait 0.2\ntap wardrobebtn\ndump next.json\n", "8", "--scene Scene1");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_FALSE(shown(nlohmann::json::parse(run.read("next.json")), "adhat"));
+  EXPECT_FALSE(shown(run.dump("next.json"), "adhat"));
 }

@@ -26,8 +26,6 @@ void storeCoins(ScriptRun& run, const std::string& coins) {
   std::ofstream(run.dir / "data/yaz.txt") << "en";
 }
 
-nlohmann::json dump(const ScriptRun& run, const std::string& file) { return nlohmann::json::parse(run.read(file)); }
-
 // The small map whose bot drops into the water: a battle won within 5.5 s.
 const std::string kDrownMap = std::string(ZUBLY_ASSET_DIR) + "/../tests/fixtures/maps/drown.tmj";
 
@@ -57,13 +55,13 @@ TEST(EndToEndProgression, TheFirstModeTakesItsFeeAndLoadsMap1TwoToFourSecondsLat
                   "dump battle.json\n",
               seed);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const nlohmann::json pressed = dump(run, "pressed.json");
+    const nlohmann::json pressed = run.dump("pressed.json");
     EXPECT_TRUE(shown(pressed, "load1"));
     EXPECT_FALSE(shown(pressed, "gobtn1"));
-    const nlohmann::json waiting = dump(run, "waiting.json");
+    const nlohmann::json waiting = run.dump("waiting.json");
     EXPECT_EQ(waiting["scene"], "Scene1");
     EXPECT_TRUE(shown(waiting, "load1"));
-    EXPECT_EQ(dump(run, "battle.json")["scene"], "map1");
+    EXPECT_EQ(run.dump("battle.json")["scene"], "map1");
     EXPECT_EQ(run.save("mon.txt"), "850");
   }
 }
@@ -92,13 +90,13 @@ TEST(EndToEndProgression, TheLuckySpinPaysTheSectorItStopsOn) {
       "dump finished.json\n",
       "7", "--ad-fill always");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_TRUE(shown(dump(run, "open.json"), "adbanner")) << "the banner comes with the panel";
-  const nlohmann::json stopping = dump(run, "stopping.json");
+  EXPECT_TRUE(shown(run.dump("open.json"), "adbanner")) << "the banner comes with the panel";
+  const nlohmann::json stopping = run.dump("stopping.json");
   EXPECT_FALSE(shown(stopping, "btnstop"));
   EXPECT_FALSE(shown(stopping, "arrow")) << "still turning";
   EXPECT_TRUE(shown(stopping, "adbanner"));
 
-  const nlohmann::json result = dump(run, "result.json");
+  const nlohmann::json result = run.dump("result.json");
   ASSERT_TRUE(shown(result, "success"));
   EXPECT_TRUE(shown(result, "arrow"));
   EXPECT_FALSE(shown(result, "adbanner")) << "the stop takes the banner down";
@@ -111,7 +109,7 @@ TEST(EndToEndProgression, TheLuckySpinPaysTheSectorItStopsOn) {
   EXPECT_EQ(text(result, "text1"), std::to_string(1000 + paid));
   EXPECT_EQ(text(result, "spincoins"), std::to_string(1000 + paid));
 
-  const nlohmann::json finished = dump(run, "finished.json");
+  const nlohmann::json finished = run.dump("finished.json");
   EXPECT_TRUE(shown(finished, "btnplay"));
   EXPECT_FALSE(shown(finished, "arrow"));
   EXPECT_EQ(text(finished, "firsttextfortune"), "Come on, take as many coins as you can");
@@ -137,17 +135,17 @@ TEST(EndToEndProgression, RankTwoBoughtOpensTheSecondMode) {
       "wait 4.1\n"
       "dump battle.json\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const nlohmann::json bought = dump(run, "bought.json");
+  const nlohmann::json bought = run.dump("bought.json");
   EXPECT_TRUE(shown(bought, "youbuyit"));
   EXPECT_EQ(text(bought, "zvannum"), "2");
   EXPECT_EQ(text(bought, "price"), "4500");
   EXPECT_EQ(text(bought, "text1"), "500");
-  const nlohmann::json unlocked = dump(run, "unlocked.json");
+  const nlohmann::json unlocked = run.dump("unlocked.json");
   EXPECT_TRUE(shown(unlocked, "SelectLevel"));
   EXPECT_FALSE(shown(unlocked, "lockLevel1"));
   EXPECT_TRUE(shown(unlocked, "lockLevel2"));
   EXPECT_FALSE(shown(unlocked, "NoRank2"));
-  EXPECT_EQ(dump(run, "battle.json")["scene"], "map2");
+  EXPECT_EQ(run.dump("battle.json")["scene"], "map2");
   EXPECT_EQ(run.save("uro.txt"), "2");
   EXPECT_EQ(run.save("mon.txt"), "350");
 }
@@ -166,13 +164,13 @@ TEST(EndToEndProgression, ABattleWonIsBankedAndTheMenuShowsTheNewBalance) {
       "dump home.json\n",
       "7", "--map '" + kDrownMap + "' --ad-fill never");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const nlohmann::json won = dump(run, "won.json");
+  const nlohmann::json won = run.dump("won.json");
   ASSERT_TRUE(shown(won, "textwin")) << "the win panel is up";
   const int prize = std::stoi(text(won, "textwin"));
   EXPECT_GT(prize, 0);
   const std::string balance = std::to_string(850 + prize);
   EXPECT_EQ(run.save("mon.txt"), balance);
-  const nlohmann::json home = dump(run, "home.json");
+  const nlohmann::json home = run.dump("home.json");
   EXPECT_EQ(home["scene"], "Scene1");
   EXPECT_EQ(text(home, "text1"), balance);
   EXPECT_EQ(text(home, "wini"), balance);
@@ -207,12 +205,12 @@ TEST(EndToEndProgression, TheWholeLoopInOneRun) {
       "dump battle.json\n",
       "7", "--map '" + kDrownMap + "' --ad-fill never");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const int won = std::stoi(text(dump(run, "won.json"), "textwin"));
-  const nlohmann::json spun = dump(run, "spun.json");
+  const int won = std::stoi(text(run.dump("won.json"), "textwin"));
+  const nlohmann::json spun = run.dump("spun.json");
   EXPECT_EQ(spun["scene"], "Scene1");
   const int prize = std::stoi(text(spun, "spintext2"));
   EXPECT_EQ(text(spun, "text1"), std::to_string(2900 + won + prize));
-  EXPECT_EQ(dump(run, "battle.json")["scene"], "map2");
+  EXPECT_EQ(run.dump("battle.json")["scene"], "map2");
   EXPECT_EQ(run.save("uro.txt"), "2");
   EXPECT_EQ(run.save("mon.txt"), std::to_string(2900 + won + prize - 3000 - 150));
 }

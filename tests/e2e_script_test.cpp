@@ -27,7 +27,7 @@ TEST(EndToEnd, ScriptDumpsTheSceneAndTakesAScreenshot) {
   run.start("# let the first scene settle\nwait 0.5\ndump scene.json\nscreenshot shot.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
-  nlohmann::json j = nlohmann::json::parse(run.read("scene.json"));
+  nlohmann::json j = run.dump("scene.json");
   EXPECT_FALSE(j["scene"].get<std::string>().empty());
   EXPECT_NEAR(j["time"].get<double>(), 0.5, 1e-6) << "dumped at the game time waited for";
   ASSERT_FALSE(j["objects"].empty());
@@ -185,7 +185,7 @@ TEST(EndToEnd, TheLogoShowsThenItsReleaseLeadsToTheMenuWithMusic) {
   ScriptRun run("logo");
   run.start("wait 0.5\nscreenshot logo.png\ndump logo.json\ntap logo\nwait 0.1\ndump menu.json\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(nlohmann::json::parse(run.read("logo.json"))["scene"], "logo");
+  EXPECT_EQ(run.dump("logo.json")["scene"], "logo");
   // The corners are the background's purple, the letters a warm yellow.
   for (auto [x, y] : {std::pair{40, 40}, {1240, 680}}) {
     Rgb c = pixelAt(run.dir / "logo.png", x, y);
@@ -197,7 +197,7 @@ TEST(EndToEnd, TheLogoShowsThenItsReleaseLeadsToTheMenuWithMusic) {
   EXPECT_GT(letter.g, 150);
   EXPECT_LT(letter.b, 120);
 
-  nlohmann::json menu = nlohmann::json::parse(run.read("menu.json"));
+  nlohmann::json menu = run.dump("menu.json");
   EXPECT_EQ(menu["scene"], "Scene1");
   EXPECT_TRUE(musicPlayerShown(menu));
 }
@@ -207,8 +207,8 @@ TEST(EndToEnd, UntouchedTheLogoLeadsToTheMenuWithin4Seconds) {
   ScriptRun run("untouched");
   run.start("wait 2.9\ndump before.json\nwait 1.1\ndump after.json\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(nlohmann::json::parse(run.read("before.json"))["scene"], "logo");
-  nlohmann::json after = nlohmann::json::parse(run.read("after.json"));
+  EXPECT_EQ(run.dump("before.json")["scene"], "logo");
+  nlohmann::json after = run.dump("after.json");
   EXPECT_EQ(after["scene"], "Scene1");
   EXPECT_TRUE(musicPlayerShown(after));
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -40,6 +41,8 @@ struct ScriptRun {
     ss << in.rdbuf();
     return ss.str();
   }
+  // A scene dump the script wrote, parsed.
+  nlohmann::json dump(const std::string& file) const { return nlohmann::json::parse(read(file)); }
   // A save file of the run's data folder; nothing when it is absent.
   std::optional<std::string> save(const std::string& file) const {
     if (!std::filesystem::exists(dir / "data" / file)) return std::nullopt;
