@@ -158,6 +158,13 @@ struct MenuRig {
       if (active("hat" + std::to_string(i))) out.push_back("hat" + std::to_string(i));
     return out;
   }
+  // Which rank badges are shown, "uro1" ... as a list.
+  std::vector<std::string> badgesShown() const {
+    std::vector<std::string> out;
+    for (int r = 1; r <= 10; ++r)
+      if (active("uro" + std::to_string(r))) out.push_back("uro" + std::to_string(r));
+    return out;
+  }
   void release(const std::string& name) {
     game->pointerDown(1, object(name));
     game->pointerUp(1);

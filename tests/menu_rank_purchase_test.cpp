@@ -13,14 +13,6 @@ using menutest::MenuRig;
 
 namespace {
 
-// The badges shown, "uro1" ... as one text.
-std::string badgesShown(const MenuRig& rig) {
-  std::string out;
-  for (int r = 1; r <= 10; ++r)
-    if (rig.active("uro" + std::to_string(r))) out += (out.empty() ? "uro" : " uro") + std::to_string(r);
-  return out;
-}
-
 // The menu started and the rank shop opened from the rank card, as a player
 // reaches the buy button.
 void openShop(MenuRig& rig) {
@@ -63,7 +55,7 @@ TEST(MenuRankPurchase, APressBuysTheOfferedRankWhenTheCoinLabelCoversIt) {
     EXPECT_EQ(rig.text("zvannum"), c.zvannum);
     EXPECT_EQ(rig.text("zvannum2"), c.zvannum2);
     EXPECT_EQ(rig.text("price"), c.price);
-    EXPECT_EQ(badgesShown(rig), c.badges) << "the purchase shows its badge alone";
+    EXPECT_EQ(rig.badgesShown(), std::vector<std::string>{c.badges}) << "the purchase shows its badge alone";
     EXPECT_EQ(rig.active("youbuyit"), c.bought);
     EXPECT_EQ(rig.active("nocoin3"), !c.bought);
     EXPECT_EQ(rig.active("nextlevelpanel"), c.nextPanel) << "the buy button lies inside it";

@@ -125,10 +125,7 @@ TEST(MenuStartup, RankDisplayFollowsTheLadderInBothLanguages) {
     EXPECT_EQ(rig.text("zvan2opis2"), c.nextTitle);
     EXPECT_EQ(rig.text("highlevel"), c.highest);
     EXPECT_EQ(rig.active("nextlevelpanel"), c.nextPanel);
-    for (int r = 1; r <= 10; ++r) {
-      const std::string badge = "uro" + std::to_string(r);
-      EXPECT_EQ(rig.active(badge), c.badge && badge == c.badge) << badge;
-    }
+    EXPECT_EQ(rig.badgesShown(), c.badge ? std::vector<std::string>{c.badge} : std::vector<std::string>{});
     EXPECT_EQ(rig.file("/uro.txt"), c.rank) << "a present file is never rewritten";
   }
 }
