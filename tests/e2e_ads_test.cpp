@@ -11,11 +11,10 @@
 
 #include "support/script_run.h"
 
+using zubly::test::kDrownMap;
 using zubly::test::ScriptRun;
 
 namespace {
-
-const std::string kMap = std::string(ZUBLY_ASSET_DIR) + "/../tests/fixtures/maps/drown.tmj";
 
 // The battle is decided within 5.5 s; OK goes home.
 const char* kScript =
@@ -36,7 +35,7 @@ const nlohmann::json* shownNamed(const nlohmann::json& dump, const std::string& 
 int winAndGoHome(ScriptRun& run, const std::string& adFill) {
   std::filesystem::create_directories(run.dir / "data");
   std::ofstream(run.dir / "data/mon.txt") << "1000";
-  run.start(kScript, "7", "--map '" + kMap + "' --ad-fill " + adFill);
+  run.start(kScript, "7", "--map '" + kDrownMap + "' --ad-fill " + adFill);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   nlohmann::json won = run.dump("won.json");
   EXPECT_EQ(won["scene"], "drown");

@@ -12,6 +12,7 @@
 #include "support/scene_dump_reading.h"
 #include "support/script_run.h"
 
+using zubly::test::kDrownMap;
 using zubly::test::ScriptRun;
 using zubly::test::shown;
 using zubly::test::text;
@@ -25,9 +26,6 @@ void storeCoins(ScriptRun& run, const std::string& coins) {
   std::ofstream(run.dir / "data/mon.txt") << coins;
   std::ofstream(run.dir / "data/yaz.txt") << "en";
 }
-
-// The small map whose bot drops into the water: a battle won within 5.5 s.
-const std::string kDrownMap = std::string(ZUBLY_ASSET_DIR) + "/../tests/fixtures/maps/drown.tmj";
 
 // From the logo to the battle modes.
 const std::string kToTheModes =

@@ -17,6 +17,10 @@
 
 namespace zubly::test {
 
+// The small map whose bot drops into the water, for `--map`: a battle won
+// within 5.5 s.
+inline const std::string kDrownMap = std::string(ZUBLY_ASSET_DIR) + "/../tests/fixtures/maps/drown.tmj";
+
 struct ScriptRun {
   TempFolder folder;
   std::filesystem::path dir;
