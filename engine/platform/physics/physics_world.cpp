@@ -116,29 +116,26 @@ void PhysicsWorld::syncObjectsFromBodies() {
   }
 }
 
-bool filtersMeet(const b2Fixture* a, const b2Fixture* b) {
-  const b2Filter& fa = a->GetFilterData();
-  const b2Filter& fb = b->GetFilterData();
-  return (fa.maskBits & fb.categoryBits) && (fb.maskBits & fa.categoryBits);
+bool filtersMeet(const b2Filter& a, const b2Filter& b) {
+  return (a.maskBits & b.categoryBits) && (b.maskBits & a.categoryBits);
+}
+
+bool filtersMeet(const b2Fixture* a, const b2Fixture* b) { return filtersMeet(a->GetFilterData(), b->GetFilterData()); }
+
+b2AABB grownForOverlap(b2AABB box) {
+  constexpr float kMargin = 0.01f;  // m
+  box.lowerBound -= b2Vec2(kMargin, kMargin);
+  box.upperBound += b2Vec2(kMargin, kMargin);
+  return box;
 }
 
 namespace {
-
-// Shapes that b2TestOverlap finds overlapping are less than 10 b2_epsilon
-// apart, so boxes grown by this much still touch around every such pair.
-constexpr float kBoxMargin = 0.01f;  // m
-
-bool boxesTouch(b2AABB a, const b2AABB& b) {
-  a.lowerBound -= b2Vec2(kBoxMargin, kBoxMargin);
-  a.upperBound += b2Vec2(kBoxMargin, kBoxMargin);
-  return b2TestOverlap(a, b);
-}
 
 // Whether `other` may meet child `child` of `probe` and overlaps it.
 bool touches(const b2Fixture* probe, int child, const b2Fixture* other) {
   if (!filtersMeet(probe, other)) return false;
   for (int c = 0; c < other->GetShape()->GetChildCount(); ++c)
-    if (boxesTouch(probe->GetAABB(child), other->GetAABB(c)) &&
+    if (b2TestOverlap(grownForOverlap(probe->GetAABB(child)), other->GetAABB(c)) &&
         b2TestOverlap(probe->GetShape(), child, other->GetShape(), c, probe->GetBody()->GetTransform(),
                       other->GetBody()->GetTransform()))
       return true;

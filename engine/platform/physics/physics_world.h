@@ -56,8 +56,13 @@ struct ContactEvent {
 // The two objects behind a fixture.
 ContactSide contactSideOf(const b2Fixture* f);
 FixtureInfo* fixtureInfo(const b2Fixture* f);
-// Whether the layers of two fixtures meet.
+// Whether the layers of two fixtures, or of two filters, meet.
 bool filtersMeet(const b2Fixture* a, const b2Fixture* b);
+bool filtersMeet(const b2Filter& a, const b2Filter& b);
+// `box` grown on every side by a margin (0.01 m): shapes that b2TestOverlap
+// finds overlapping are less than 10 b2_epsilon apart, so a grown box still
+// touches the box of every shape that overlaps what it bounds.
+b2AABB grownForOverlap(b2AABB box);
 
 class PhysicsWorld : private b2ContactListener {
  public:

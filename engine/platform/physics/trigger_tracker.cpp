@@ -21,10 +21,6 @@ bool overlaps(const b2Fixture* a, const b2Fixture* b) {
   return false;
 }
 
-// Shapes that b2TestOverlap finds overlapping are less than 10 b2_epsilon
-// apart, so boxes grown by this much still touch around every such pair.
-constexpr float kMargin = 0.01f;  // m
-
 }  // namespace
 
 // The broad phase's tree is not asked: a query with a trigger as large as
@@ -42,16 +38,15 @@ void TriggerTracker::update(b2World& world, std::vector<ContactEvent>& out) {
       if (!live(f)) continue;
       b2AABB box = f->GetAABB(0);
       for (int c = 1; c < f->GetShape()->GetChildCount(); ++c) box.Combine(f->GetAABB(c));
-      box.lowerBound -= b2Vec2(kMargin, kMargin);
-      box.upperBound += b2Vec2(kMargin, kMargin);
-      candidates_.push_back({f, body, box, f->GetFilterData(), f->IsSensor(), body->GetType() == b2_kinematicBody});
+      candidates_.push_back(
+          {f, body, grownForOverlap(box), f->GetFilterData(), f->IsSensor(), body->GetType() == b2_kinematicBody});
     }
   }
   for (const Candidate& k : candidates_) {
     if (!k.kinematic) continue;
     for (const Candidate& o : candidates_) {
       if (o.body == k.body || (!k.sensor && !o.sensor)) continue;
-      if (!(k.filter.maskBits & o.filter.categoryBits) || !(o.filter.maskBits & k.filter.categoryBits)) continue;
+      if (!filtersMeet(k.filter, o.filter)) continue;
       if (!b2TestOverlap(k.box, o.box) || !overlaps(k.fixture, o.fixture)) continue;
       uint64_t ia = fixtureInfo(k.fixture)->colliderId, ib = fixtureInfo(o.fixture)->colliderId;
       now.push_back(ia < ib ? Pair{ia, ib, k.fixture, o.fixture} : Pair{ib, ia, o.fixture, k.fixture});
