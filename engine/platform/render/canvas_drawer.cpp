@@ -122,10 +122,7 @@ void CanvasDrawer::drawObject(const Game& game, Object& o, const Canvas& canvas,
   if (!label) return;
   TextStyle style = labelStyle(*label, scale);
   const bool oneLine = label->minFontSize > 0;
-  if (oneLine) {
-    const int least = std::max(1, static_cast<int>(std::lround(label->minFontSize * scale)));
-    style.pixelSize = fittedPixelSize(text_, label->text, style, box.w, std::min(least, style.pixelSize));
-  }
+  if (oneLine) style.pixelSize = fittedPixelSize(text_, label->text, style, box.w, label->minFontSize, scale);
   drawTextInBox(list_, text_, label->text, style, box, label->color.a, !oneLine, o.worldAngle());
 }
 

@@ -20,6 +20,12 @@ int fittedPixelSize(TextRenderer& text, const std::string& utf8, const TextStyle
   return size;
 }
 
+int fittedPixelSize(TextRenderer& text, const std::string& utf8, const TextStyle& style, float boxWidth,
+                    float minFontSize, float scale) {
+  const int least = std::max(1, static_cast<int>(std::lround(minFontSize * scale)));
+  return fittedPixelSize(text, utf8, style, boxWidth, least);
+}
+
 SDL_FRect drawTextInBox(DrawList& list, TextRenderer& text, const std::string& utf8, TextStyle style,
                         const SDL_FRect& box, float alpha, bool wrap, float angle) {
   int rim = style.outline ? 2 * TextRenderer::outlinePixels(style.pixelSize) : 0;

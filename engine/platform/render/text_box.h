@@ -14,6 +14,10 @@ namespace engine {
 // fits `boxWidth` pixels: `style.pixelSize` when it fits, else smaller, but
 // never below `minPixels`.
 int fittedPixelSize(TextRenderer& text, const std::string& utf8, const TextStyle& style, float boxWidth, int minPixels);
+// The same with the least size given as `minFontSize` canvas units at
+// `scale` pixels a unit (a TextLabel's minFontSize), but never below a pixel.
+int fittedPixelSize(TextRenderer& text, const std::string& utf8, const TextStyle& style, float boxWidth,
+                    float minFontSize, float scale);
 
 // Draws `text` in `box`. `wrap` false keeps it on one line (input fields).
 // `angle` (degrees, counter-clockwise) turns the text about the box's

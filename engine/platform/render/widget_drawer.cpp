@@ -100,10 +100,8 @@ void WidgetDrawer::inputField(const InputField& f, const SDL_FRect& box, const T
   TextStyle st = widgetStyle(style, scale, box.h, palette_.text);
   float pad = std::round(box.h * 0.25f);
   SDL_FRect inner{box.x + pad, box.y, box.w - 2 * pad, box.h};
-  if (style && style->minFontSize > 0) {
-    const int least = std::max(1, static_cast<int>(std::lround(style->minFontSize * scale)));
-    st.pixelSize = fittedPixelSize(text_, f.text(), st, inner.w - 4, std::min(least, st.pixelSize));
-  }
+  if (style && style->minFontSize > 0)
+    st.pixelSize = fittedPixelSize(text_, f.text(), st, inner.w - 4, style->minFontSize, scale);
   float textW = static_cast<float>(text_.measure(f.text(), st.pixelSize, st.bold));
   // Long text scrolls left so its end and the caret stay in view.
   float shift = f.focused() ? std::max(0.0f, textW - inner.w + 4) : 0.0f;
