@@ -3,24 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/utf8.h"
+
 namespace engine {
 
 namespace {
 
-// Length of the UTF-8 sequence starting at `s[i]`, 0 when it is not one
-// (stray continuation bytes, overlong forms, surrogates, beyond U+10FFFF)
-// or is a C1 control character (U+0080 to U+009F, which terminals obey).
-size_t utf8Length(std::string_view s, size_t i) {
-  auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char c = b(i);
-  size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
-  if (c >= 0xF5 || n == 0 || i + n > s.size()) return 0;
-  for (size_t k = 1; k < n; ++k)
-    if ((b(i + k) & 0xC0) != 0x80) return 0;
-  if (n == 2 && c == 0xC2 && b(i + 1) < 0xA0) return 0;
-  if (n == 3 && ((c == 0xE0 && b(i + 1) < 0xA0) || (c == 0xED && b(i + 1) >= 0xA0))) return 0;
-  if (n == 4 && ((c == 0xF0 && b(i + 1) < 0x90) || (c == 0xF4 && b(i + 1) >= 0x90))) return 0;
-  return n;
+// Length of the UTF-8 character at `s[i]`, 0 when it is malformed or a C1
+// control character (U+0080 to U+009F, which terminals obey).
+size_t shownLength(std::string_view s, size_t i) {
+  const Utf8Char ch = decodeUtf8At(s, i);
+  return ch.code >= 0x80 && ch.code <= 0x9F ? 0 : ch.length;
 }
 
 std::string escaped(unsigned char c) {
@@ -42,7 +35,7 @@ std::string printable(std::string_view text, size_t maxBytes) {
   std::string out;
   for (size_t i = 0; i < text.size();) {
     unsigned char c = static_cast<unsigned char>(text[i]);
-    size_t n = c >= 0x80 ? utf8Length(text, i) : 1;
+    size_t n = c >= 0x80 ? shownLength(text, i) : 1;
     std::string piece = (c < 0x20 || c == 0x7F || c == '\\' || n == 0) ? escaped(c) : std::string(text.substr(i, n));
     if (out.size() + piece.size() > maxBytes) return out + std::string(kCut);
     out += piece;
