@@ -26,13 +26,6 @@ ads::AdNetwork* Adcontrol::network() const { return game().services().ads.get();
 
 void Adcontrol::log(const std::string& line) { game().log().write(line); }
 
-std::function<void()> Adcontrol::handler(void (Adcontrol::*method)()) {
-  std::weak_ptr<Adcontrol*> alive = alive_;
-  return [alive, method] {
-    if (auto self = alive.lock()) ((*self)->*method)();
-  };
-}
-
 template <class... Args>
 std::function<void(const Args&...)> Adcontrol::handler(void (Adcontrol::*method)(const Args&...)) {
   std::weak_ptr<Adcontrol*> alive = alive_;

@@ -59,10 +59,10 @@ class Adcontrol : public engine::Behaviour {
  private:
   engine::ads::AdNetwork* network() const;
   void log(const std::string& line);
-  // A handler that runs only while this behaviour lives.
+  // A handler that runs only while this behaviour lives (for events with
+  // and without arguments alike).
   template <class... Args>
   std::function<void(const Args&...)> handler(void (Adcontrol::*method)(const Args&...));
-  std::function<void()> handler(void (Adcontrol::*method)());
 
   engine::ads::RewardedVideo* rewardedVideo = nullptr;
   std::shared_ptr<engine::ads::Banner> currentBanner;
