@@ -97,14 +97,14 @@ void buildObjects(MapContext& c) {
     }
 }
 
-// What the game can hold and step, checked before anything is built.
+// What the game can hold and step (map_limits.h): the object count before
+// anything is built, the moving bodies once everything is. A map beyond
+// either is refused with a message naming it.
 void refuse(const engine::TiledMap& map, size_t n, const char* what, size_t most) {
   throw engine::TiledError("map " + map.name + ": holds " + std::to_string(n) + " " + what + "; at most " +
                            std::to_string(most) + " are allowed");
 }
 
-// What the game can hold and step: the object count before anything is
-// built, the moving bodies once everything is.
 // Objects with a body of their own that moves: objects attach (and make
 // their Box2D bodies) only when first shown, so the components are counted.
 size_t movingBodies(const engine::Game& game) {
