@@ -19,11 +19,11 @@ using ui::Place;
 
 // Above every scene's screen objects (the battle's panels sit at 20).
 constexpr int kAdLayer = 1000;
-// Canvas units. The dim layer and the banner are as wide as a 21:9 screen
-// and more; the poster is the art's own size.
-constexpr engine::Vec2 kBackdropSize{2400, 720};
+// Canvas units. The dim layer and the banner are as wide as the veils laid
+// over the whole screen; the poster is the art's own size.
+constexpr engine::Vec2 kBackdropSize{ui::kCoverAll.x, 720};
 constexpr engine::Vec2 kPosterSize{880, 560};
-constexpr float kBannerWidth = 2400;
+constexpr float kBannerWidth = ui::kCoverAll.x;
 
 struct Captions {
   std::string title, line;
