@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
-#include <stop_token>
 #include <vector>
 
 #include "platform/audio/sequencer.h"
@@ -155,7 +154,7 @@ TEST(Audio, StreamedSongEqualsTheWholeBufferRender) {
 }
 
 TEST(Audio, StreamedSongStopsWhenAsked) {
-  std::stop_source stop;
+  engine::StopSource stop;
   stop.request_stop();
-  EXPECT_FALSE(engine::renderSongSamples(zubly::gameMusic(), stop.get_token()));
+  EXPECT_FALSE(engine::renderSongSamples(zubly::gameMusic(), stop.token()));
 }
