@@ -17,8 +17,8 @@
 #include "platform/audio/sdl_mixer_audio.h"
 #include "platform/audio/synth.h"
 #include "platform/game.h"
-#include "scenes/sound_bank.h"
-#include "scenes/sound_presets.h"
+#include "sound/sound_bank.h"
+#include "sound/sound_presets.h"
 #include "support/worker_threads.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/audio/sequencer.h"
 #include "platform/audio/song_stream.h"
-#include "scenes/sound_bank.h"
+#include "sound/sound_bank.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "rewards/house_ad_overlay.h"
 #include "scenes/map_scene.h"
 #include "scenes/scene_list.h"
-#include "scenes/sound_bank.h"
+#include "sound/sound_bank.h"
 #include "sim/simulate.h"
 
 namespace zubly {
