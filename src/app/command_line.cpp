@@ -10,7 +10,8 @@ namespace zubly {
 const char* usageText() {
   return "usage: zubly [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME] [--seed N]\n"
          "             [--frames N] [--script FILE] [--ad-fill always|never|RATE] [--map FILE]\n"
-         "       zubly --simulate MAP --battles N [--seed N] [--idle] [--assets DIR]\n";
+         "       zubly --simulate MAP --battles N [--seed N] [--idle | --skill novice|average|expert]\n"
+         "             [--assets DIR]\n";
 }
 
 std::optional<double> parseAdFill(const char* text) {
@@ -55,6 +56,15 @@ std::variant<CommandLine, engine::UsageError> parseCommandLine(int argc, const c
          c.battles = n;
          return "";
        }},
+      {.name = "--skill",
+       .takesValue = true,
+       .apply = [&c](const char* v) -> std::string {
+         auto skill = v ? sim::parseSkill(v) : std::nullopt;
+         if (!skill) return "--skill needs novice, average or expert";
+         c.skill = *skill;
+         c.skillGiven = true;
+         return "";
+       }},
       {.name = "--idle",
        .apply = [&c](const char*) -> std::string {
          c.idleHero = true;
@@ -66,6 +76,8 @@ std::variant<CommandLine, engine::UsageError> parseCommandLine(int argc, const c
   c.launch = std::get<engine::LaunchOptions>(parsed);
   if (!c.simulateMap.empty() && c.battles == 0) return engine::UsageError{"--simulate needs --battles N"};
   if (c.simulateMap.empty() && c.idleHero) return engine::UsageError{"--idle goes with --simulate"};
+  if (c.simulateMap.empty() && c.skillGiven) return engine::UsageError{"--skill goes with --simulate"};
+  if (c.idleHero && c.skillGiven) return engine::UsageError{"--skill has no effect with --idle"};
   if (c.simulateMap.empty() && c.battles != 0) return engine::UsageError{"--battles goes with --simulate"};
   if (!c.simulateMap.empty()) {
     // The simulator plays games of its own, headless, on throwaway data
