@@ -21,7 +21,7 @@
 #include "platform/game.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
-#include "rewards/fortad.h"
+#include "menu/spin/fortad.h"
 #include "scenes/menu/hero_stage.h"
 #include "scenes/menu/menu_buttons.h"
 #include "scenes/menu/menu_layout.h"
