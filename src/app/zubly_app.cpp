@@ -22,8 +22,8 @@
 #include "rewards/house_ad_overlay.h"
 #include "scenes/map_scene.h"
 #include "scenes/scene_list.h"
-#include "sound/sound_bank.h"
 #include "sim/simulate.h"
+#include "sound/sound_bank.h"
 #include "state/money_move.h"
 #include "state/save_access.h"
 
