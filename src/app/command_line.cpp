@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/decimal_text.h"
+
 namespace zubly {
 
 const char* usageText() {
@@ -20,7 +22,7 @@ std::optional<double> parseAdFill(const char* text) {
   if (std::strcmp(text, "never") == 0) return 0.0;
   double rate = 0;
   const char* end = text + std::strlen(text);
-  auto [p, ec] = std::from_chars(text, end, rate, std::chars_format::fixed);
+  auto [p, ec] = engine::fromChars(text, end, rate, std::chars_format::fixed);
   if (ec != std::errc() || p != end || p == text || !(rate >= 0 && rate <= 1)) return std::nullopt;
   return rate;
 }
