@@ -24,6 +24,11 @@ inline constexpr engine::Color kJumperTint{0.75f, 0.9f, 1.0f, 1};  // a jumper i
 inline constexpr engine::Vec2 kPortalSize{1.3f, 1.3f};  // m, drawn
 inline constexpr float kPickupSize = 0.55f;             // m across: picture and trigger
 
+// The hero's marker: an arrow over the head that no bot has, so the player
+// tells the hero apart whatever hat a bot draws -------------------------------
+inline constexpr engine::Vec3 kHeroMarkerAt{0, 0.8f, -0.3f};  // local to the hero, above the tallest hat (m)
+inline constexpr engine::Vec2 kHeroMarkerSize{0.32f, 0.28f};  // m (the art is 8 : 7)
+
 // The bot's marker shown after its death ---------------------------------------
 inline constexpr engine::Vec3 kMarkerAt{0, 0.62f, -0.3f};  // local to the bot, above the head (m)
 inline constexpr float kMarkerSize = 0.42f;                // m
@@ -32,11 +37,16 @@ inline constexpr float kMarkerSize = 0.42f;                // m
 // The battle opens on the widest view (the invincible zoom's), and the
 // intro's runner draws it in towards the 3.5 of the fight.
 inline constexpr float kStartViewSize = 4.7f;  // half the view height at the start, m
+// Every view the fighters ask for is widened (the camera's view scale) so
+// that the fight's, half-height 3.5, shows on a 16:9 screen every bot whose
+// straight shots reach the hero (battleViewScale() in the camera's prefab).
+inline constexpr float kFightViewSize = 3.5f;         // m, as the hero asks for it
+inline constexpr float kNarrowestAspect = 16.0f / 9;  // the screens the view is chosen for
 // Its trigger area covers the widest view: half-height 4.7 (the invincible
-// zoom) on a 21:9 screen.
-inline constexpr engine::Vec2 kCameraArea{2 * 4.7f * 21 / 9, 2 * 4.7f};  // m
+// zoom) on a 21:9 screen, times the view scale.
+inline constexpr engine::Vec2 kCameraArea{2 * 4.7f * 21 / 9, 2 * 4.7f};  // m before the scale
 // The backdrop sits far behind everything and covers the widest view.
-inline constexpr engine::Vec2 kBackdropSize{24, 13.5f};  // m
+inline constexpr engine::Vec2 kBackdropSize{24, 13.5f};  // m before the scale
 inline constexpr float kBackdropDepth = 30;
 
 // The battle intro ---------------------------------------------------------------
