@@ -114,7 +114,7 @@ void Adcontrol::HandleOnAdCloseRBVA() {
   if (isRewardGiven) {
     log("restart");
     isRewardGiven = false;
-    payReward(game(), comingForRewardVideo);
+    payReward(game(), comingForRewardVideo, rewardTakers);
   }
   LoadRewardBaseVideoAd();
 }

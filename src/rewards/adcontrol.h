@@ -11,6 +11,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/services/ad_network.h"
+#include "rewards/reward_takers.h"
 
 namespace zubly {
 
@@ -56,6 +57,13 @@ class Adcontrol : public engine::Behaviour {
 
   bool bannerShown() const { return currentBanner != nullptr; }
 
+  // A behaviour that pays a reason's reward itself asks for it here; it is
+  // paid while its object is shown (the outcome panel's double-coins button
+  // for "double").
+  void takeReward(std::string reason, engine::ObjectRef taker, std::function<void()> pay) {
+    rewardTakers.add(std::move(reason), taker, std::move(pay));
+  }
+
  private:
   engine::ads::AdNetwork* network() const;
   void log(const std::string& line);
@@ -69,6 +77,7 @@ class Adcontrol : public engine::Behaviour {
   std::shared_ptr<engine::ads::Interstitial> interstitial;
   std::string appId;
   bool isRewardGiven = false;
+  RewardTakers rewardTakers;
   std::shared_ptr<Adcontrol*> alive_ = std::make_shared<Adcontrol*>(this);
 };
 
