@@ -21,6 +21,7 @@
 #include "platform/services/desktop_services.h"
 #include "rewards/house_ad_overlay.h"
 #include "scenes/map_scene.h"
+#include "scenes/prefabs/house_ad_prefab.h"
 #include "scenes/scene_list.h"
 #include "sim/simulate.h"
 #include "sound/sound_bank.h"
@@ -91,7 +92,7 @@ int runApp(int argc, const char* const* argv) {
   auto adNetwork = makeLocalAdNetwork(services.events, seed ^ kAdSeedSalt, command.adFill);
   services.ads = adNetwork;
   engine::Game game(std::move(services), seed, std::move(audio));
-  showHouseAdsIn(game, *adNetwork);
+  showHouseAdsIn(game, *adNetwork, houseAdBuilders());
   addGameSounds(game.clips());
   // A device plays the samples: a worker synthesises them from now on, the
   // music first, while the game starts. Silence needs only their lengths.
