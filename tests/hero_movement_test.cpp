@@ -7,7 +7,7 @@ using herotest::kJump;
 using herotest::kLeft;
 using herotest::kRight;
 
-constexpr float kTakeOff = zubly::hero::kJumpImpulse / zubly::tuning::kHeroMass;  // m/s
+const float kTakeOff = zubly::hero::kJumpImpulse / zubly::tuning::kHeroMass;  // m/s
 
 // Running sets the speed directly: 3.2 m/s while a direction is held, 0 at
 // once when none is (no sliding); the facing stays as it was.

@@ -9,7 +9,7 @@ using herotest::Arena;
 using herotest::kJump;
 using herotest::kRight;
 
-float feetY(Arena& arena) { return arena.heroObject().position().y + zubly::tuning::kHeroFeetY; }
+float feetY(Arena& arena) { return arena.heroObject().position().y + zubly::tuning::heroFeetY(); }
 
 // Holds the jump button for `steps` physics steps from standing, then lets
 // go; returns the highest the feet rise above the take-off.

@@ -67,7 +67,8 @@ int runApp(int argc, const char* const* argv) {
                                .map = command.simulateMap,
                                .battles = command.battles,
                                .seed = opt.seed,
-                               .idleHero = command.idleHero},
+                               .idleHero = command.idleHero,
+                               .tuning = command.tuning},
                               std::cout, std::cerr);
 
   // A bad script fails before any window opens.

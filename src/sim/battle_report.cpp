@@ -4,8 +4,13 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace zubly::sim {
+
+namespace {
+constexpr std::string_view kTunedMark = "; tuned";
+}  // namespace
 
 void Summary::add(const BattleResult& r) {
   ++battles;
@@ -45,9 +50,12 @@ std::string battleLine(const BattleResult& r) {
   std::string line(buf, static_cast<size_t>(std::max(n, 0)));
   if (r.firstHit) {
     std::snprintf(buf, sizeof buf, "; hero first hit after %.2f s", *r.firstHit);
-    return line + buf;
+    line += buf;
+  } else {
+    line += "; hero never hit";
   }
-  return line + "; hero never hit";
+  if (r.tuned) line += kTunedMark;
+  return line;
 }
 
 std::string summaryLine(const Summary& s) {
@@ -62,7 +70,7 @@ std::string summaryLine(const Summary& s) {
                 "clock (%.1fx); seed %" PRIu64,
                 s.battles, s.wins, s.losses, s.open, s.medianSeconds, hits, s.playSeconds, s.wallSeconds, s.speedUp(),
                 s.seed);
-  return buf;
+  return s.tuned.empty() ? std::string(buf) : std::string(buf) + std::string(kTunedMark) + " " + s.tuned;
 }
 
 std::optional<BattleResult> parseBattleLine(const std::string& line) {
@@ -72,7 +80,11 @@ std::optional<BattleResult> parseBattleLine(const std::string& line) {
   int n = std::sscanf(line.c_str(), "battle %d: %7s after %lf s; shots hero %d, bots %d; pickups %d; bots killed %d%n",
                       &r.number, word, &r.seconds, &r.heroShots, &r.botShots, &r.pickups, &r.botsKilled, &used);
   if (n != 7) return std::nullopt;
-  const std::string rest = line.substr(static_cast<size_t>(used));
+  std::string rest = line.substr(static_cast<size_t>(used));
+  if (rest.ends_with(kTunedMark)) {
+    r.tuned = true;
+    rest.resize(rest.size() - kTunedMark.size());
+  }
   double hit = 0;
   int tail = 0;
   if (std::sscanf(rest.c_str(), "; hero first hit after %lf s%n", &hit, &tail) == 1 &&
@@ -104,7 +116,13 @@ std::optional<Summary> parseSummaryLine(const std::string& line) {
   used = 0;
   n = std::sscanf(rest.c_str(), "; %lf s of play in %lf s wall clock (%lfx); seed %" SCNu64 "%n", &s.playSeconds,
                   &s.wallSeconds, &speed, &s.seed, &used);
-  if (n != 4 || used != static_cast<int>(rest.size())) return std::nullopt;
+  if (n != 4) return std::nullopt;
+  const std::string tail = rest.substr(static_cast<size_t>(used));
+  const std::string mark = std::string(kTunedMark) + " ";
+  if (tail.starts_with(mark) && tail.size() > mark.size())
+    s.tuned = tail.substr(mark.size());
+  else if (!tail.empty())
+    return std::nullopt;
   return s;
 }
 

@@ -5,6 +5,8 @@
 //            4123.50 s of play in 12.34 s wall clock (334.2x); seed 1
 // (the summary is one line). A battle in which the hero never lost health
 // ends in "; hero never hit", and a summary of such battles in "hero hit in 0".
+// A run with values of the tuning list overridden ends each battle line in
+// "; tuned" and the summary in "; tuned hero.mass=4.2, bot.mass=6".
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@ struct BattleResult {
   int pickups = 0;                 // times the gun in the hero's hand changed to another
   int botsKilled = 0;              // bots that died and were removed
   std::optional<double> firstHit;  // s of play when the hero first lost health or died
+  bool tuned = false;              // played with tuning overrides
 };
 
 // The middle value (the mean of the two middle ones for an even count); 0 for none.
@@ -33,6 +36,7 @@ struct Summary {
   double playSeconds = 0;  // sum of the battles' game time
   double wallSeconds = 0;  // measured with a steady clock
   uint64_t seed = 0;
+  std::string tuned;                       // the tuning overrides, "name=value, …"; empty: none
   double medianSeconds = 0;                // median length of a battle
   int hitBattles = 0;                      // battles in which the hero was hit
   double medianFirstHit = 0;               // s: median time of the first hit over those
