@@ -22,7 +22,7 @@
 #include "rewards/house_ad_overlay.h"
 #include "scenes/map_scene.h"
 #include "scenes/scene_list.h"
-#include "scenes/sound_bank.h"
+#include "sound/sound_bank.h"
 #include "sim/simulate.h"
 
 namespace zubly {
@@ -96,7 +96,7 @@ int runApp(int argc, const char* const* argv) {
   // A device plays the samples: a worker synthesises them from now on, the
   // music first, while the game starts. Silence needs only their lengths.
   std::optional<engine::ClipPrerenderer> sounds;
-  if (game.audio().playsSamples()) sounds.emplace(renderAheadOrder(game.clips()));
+  if (game.audio().playsSamples()) sounds.emplace(*game.services().ahead, renderAheadOrder(game.clips()));
   registerScenes(game);
 
   // A map file given on the command line is played at once unless --scene

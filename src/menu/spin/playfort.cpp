@@ -1,4 +1,4 @@
-#include "rewards/playfort.h"
+#include "menu/spin/playfort.h"
 
 #include "menu/language.h"
 #include "platform/object.h"
