@@ -22,8 +22,8 @@
 #include "rewards/house_ad_overlay.h"
 #include "scenes/map_scene.h"
 #include "scenes/scene_list.h"
-#include "sound/sound_bank.h"
 #include "sim/simulate.h"
+#include "sound/sound_bank.h"
 
 namespace zubly {
 
@@ -68,6 +68,7 @@ int runApp(int argc, const char* const* argv) {
                                .battles = command.battles,
                                .seed = opt.seed,
                                .idleHero = command.idleHero,
+                               .skill = command.skill,
                                .tuning = command.tuning},
                               std::cout, std::cerr);
 
