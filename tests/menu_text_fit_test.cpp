@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "menu/language.h"
 #include "menu/menu_captions.h"
 #include "menu/rank_ladder.h"
 #include "menu_fixture.h"
 #include "platform/render/text_box.h"
 #include "platform/render/text_renderer.h"
 #include "platform/ui/canvas.h"
+#include "state/language.h"
 #include "support/source_assets.h"
 #include "ui/language_text.h"
 

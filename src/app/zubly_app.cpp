@@ -24,6 +24,8 @@
 #include "scenes/scene_list.h"
 #include "sim/simulate.h"
 #include "sound/sound_bank.h"
+#include "state/money_move.h"
+#include "state/save_access.h"
 
 namespace zubly {
 
@@ -93,6 +95,9 @@ int runApp(int argc, const char* const* argv) {
   services.ads = adNetwork;
   engine::Game game(std::move(services), seed, std::move(audio));
   showHouseAdsIn(game, *adNetwork);
+  // A money move a kill cut short is finished, and a battle fee taken for a
+  // battle that never started comes back, before anything reads the coins.
+  finishMoneyMoves(saveFilesOf(game), game.log());
   addGameSounds(game.clips());
   // A device plays the samples: a worker synthesises them from now on, the
   // music first, while the game starts. Silence needs only their lengths.
