@@ -5,7 +5,7 @@
 
 #include "platform/audio/sequencer.h"
 #include "platform/audio/song_stream.h"
-#include "scenes/sound_bank.h"
+#include "sound/sound_bank.h"
 
 static void BM_AllGameSounds(benchmark::State& state) {
   for (auto _ : state) {

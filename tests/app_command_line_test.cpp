@@ -52,6 +52,15 @@ TEST(CommandLine, GoodCommandLines) {
   auto idle = parse({"--simulate", "map2", "--battles", "3", "--idle"});
   ASSERT_TRUE(std::holds_alternative<CommandLine>(idle)) << std::get<UsageError>(idle).message;
   EXPECT_TRUE(std::get<CommandLine>(idle).idleHero);
+  EXPECT_EQ(s.skill, zubly::sim::Skill::Average) << "the default player";
+
+  for (auto [word, skill] : {std::pair{"novice", zubly::sim::Skill::Novice},
+                             {"average", zubly::sim::Skill::Average},
+                             {"expert", zubly::sim::Skill::Expert}}) {
+    auto r = parse({"--simulate", "map1", "--battles", "3", "--skill", word});
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(r)) << word;
+    EXPECT_EQ(std::get<CommandLine>(r).skill, skill) << word;
+  }
 
   auto headless = parse({"--headless", "--simulate", "map2", "--battles", "3"});
   EXPECT_TRUE(std::holds_alternative<CommandLine>(headless)) << "--headless says what the simulator does anyway";
@@ -86,6 +95,10 @@ TEST(CommandLine, BadCommandLinesAreUsageErrors) {
       {{"--simulate", "map1", "--battles", "2", "--seed", "x"}, "--seed needs a whole number"},
       {{"--bogus"}, "unknown option: --bogus"},
       {{"--idle"}, "--idle goes with --simulate"},
+      {{"--skill", "expert"}, "--skill goes with --simulate"},
+      {{"--simulate", "map1", "--battles", "2", "--skill", "Expert"}, "--skill needs novice, average or expert"},
+      {{"--simulate", "map1", "--battles", "2", "--skill"}, "--skill needs novice, average or expert"},
+      {{"--simulate", "map1", "--battles", "2", "--idle", "--skill", "novice"}, "--skill has no effect with --idle"},
       {{"--ad-fill"}, "--ad-fill needs always, never or a share from 0 to 1"},
       {{"--map"}, "--map needs a Tiled map file"},
       {{"--simulate", "map1", "--battles", "2", "--frames", "60"}, "--frames has no effect with --simulate"},

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "arena/dounlecoin.h"
+#include "battle_end/dounlecoin.h"
 #include "platform/ui/widgets.h"
 #include "rewards/adcontrol.h"
 #include "scenes/prefabs/ad_service_prefab.h"

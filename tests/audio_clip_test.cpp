@@ -17,8 +17,9 @@
 #include "platform/audio/sdl_mixer_audio.h"
 #include "platform/audio/synth.h"
 #include "platform/game.h"
-#include "scenes/sound_bank.h"
-#include "scenes/sound_presets.h"
+#include "sound/sound_bank.h"
+#include "sound/sound_presets.h"
+#include "support/worker_threads.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ struct Counted {
     auto wait = held;
     *held = hold;
     clip = std::make_shared<const engine::AudioClip>(
-        name, frames, [=](const std::stop_token& stop) -> std::optional<std::vector<int16_t>> {
+        name, frames, [=](const engine::StopToken& stop) -> std::optional<std::vector<int16_t>> {
           while (*wait) {
             if (stop.stop_requested()) return std::nullopt;
             std::this_thread::sleep_for(1ms);
@@ -65,9 +66,9 @@ TEST(AudioClip, DeferredSamplesAreMadeOnceWhoeverAsksFirst) {
 
   // Stopped before it finished: not made, and made on the next use.
   Counted stopped("tone", 10, true);
-  std::stop_source stop;
+  engine::StopSource stop;
   stop.request_stop();
-  EXPECT_FALSE(stopped.clip->prepare(stop.get_token()));
+  EXPECT_FALSE(stopped.clip->prepare(stop.token()));
   EXPECT_FALSE(stopped.clip->ready());
   stopped.release();
   EXPECT_EQ(stopped.clip->samples().size(), 20u);
@@ -115,7 +116,7 @@ TEST(AudioClip, ADevicePlaysADeferredClipAfterMakingIt) {
 TEST(AudioClip, PrerendererMakesClipsInOrderAndStopsTheOneInHand) {
   Counted first("first", 100), second("second", 100);
   {
-    engine::ClipPrerenderer ahead({first.clip, nullptr, second.clip});
+    engine::ClipPrerenderer ahead(zubly::test::workerThreads(), {first.clip, nullptr, second.clip});
     ahead.finish();
   }
   EXPECT_EQ(*first.made, 1);
@@ -124,7 +125,7 @@ TEST(AudioClip, PrerendererMakesClipsInOrderAndStopsTheOneInHand) {
   // Ended while a clip is in hand: that one is left unmade (it is not
   // waited for) and the next one is never begun.
   Counted slow("slow", 100, /*hold=*/true), after("after", 100);
-  { engine::ClipPrerenderer ahead({slow.clip, after.clip}); }
+  { engine::ClipPrerenderer ahead(zubly::test::workerThreads(), {slow.clip, after.clip}); }
   EXPECT_FALSE(slow.clip->ready());
   EXPECT_FALSE(after.clip->ready());
   slow.release();
@@ -133,12 +134,12 @@ TEST(AudioClip, PrerendererMakesClipsInOrderAndStopsTheOneInHand) {
   // A clip that finishes whatever it is told (a short sound): once the end
   // is asked for, no further clip is begun.
   auto late = std::make_shared<const engine::AudioClip>(
-      "late", 100, [](const std::stop_token& stop) -> std::optional<std::vector<int16_t>> {
+      "late", 100, [](const engine::StopToken& stop) -> std::optional<std::vector<int16_t>> {
         while (!stop.stop_requested()) std::this_thread::sleep_for(1ms);
         return std::vector<int16_t>(200, 7);
       });
   Counted next("next", 100);
-  { engine::ClipPrerenderer ahead({late, next.clip}); }
+  { engine::ClipPrerenderer ahead(zubly::test::workerThreads(), {late, next.clip}); }
   EXPECT_FALSE(next.clip->ready());
   EXPECT_EQ(*next.made, 0);
 }

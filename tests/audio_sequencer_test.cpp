@@ -4,12 +4,11 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
-#include <stop_token>
 #include <vector>
 
 #include "platform/audio/sequencer.h"
 #include "platform/audio/song_stream.h"
-#include "scenes/sound_bank.h"
+#include "sound/sound_bank.h"
 
 namespace {
 
@@ -155,7 +154,7 @@ TEST(Audio, StreamedSongEqualsTheWholeBufferRender) {
 }
 
 TEST(Audio, StreamedSongStopsWhenAsked) {
-  std::stop_source stop;
+  engine::StopSource stop;
   stop.request_stop();
-  EXPECT_FALSE(engine::renderSongSamples(zubly::gameMusic(), stop.get_token()));
+  EXPECT_FALSE(engine::renderSongSamples(zubly::gameMusic(), stop.token()));
 }

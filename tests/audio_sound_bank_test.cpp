@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/sound_bank.h"
+#include "sound/sound_bank.h"
 
 namespace {
 

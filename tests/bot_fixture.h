@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "arena/camera.h"
-#include "arena/match_referee.h"
 #include "fighters/bot.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"
@@ -24,6 +23,7 @@
 #include "scenes/prefabs/bot_prefab.h"
 #include "scenes/prefabs/hero_prefab.h"
 #include "scenes/prefabs/tuning.h"
+#include "state/match_referee.h"
 #include "state/vocabulary.h"
 #include "support/battle_ground.h"
 #include "support/clips.h"

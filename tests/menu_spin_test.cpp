@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "menu/spin/finalfort.h"
+#include "menu/spin/stopfort.h"
 #include "platform/game.h"
 #include "platform/ui/widgets.h"
 #include "rewards/adcontrol.h"
-#include "rewards/finalfort.h"
-#include "rewards/stopfort.h"
 #include "state/save_files.h"
 #include "state/vocabulary.h"
 #include "support/ad_rig.h"

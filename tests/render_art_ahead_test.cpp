@@ -11,6 +11,7 @@
 #include "platform/render/texture_cache.h"
 #include "render_test_support.h"
 #include "support/source_assets.h"
+#include "support/worker_threads.h"
 
 using namespace render_test;
 
@@ -27,7 +28,7 @@ bool samePixels(SDL_Surface* a, SDL_Surface* b) {
 
 TEST(RenderArtAhead, GivesEachAskedPictureOnceAsRasterisedThere) {
   const std::string red = fixture("red_square.svg"), blue = fixture("blue_square.svg");
-  engine::ArtAhead ahead(zubly::test::sourceAssets(),
+  engine::ArtAhead ahead(zubly::test::workerThreads(), zubly::test::sourceAssets(),
                          {{red, 40, 24}, {blue, 16, 16}, {red, 40, 24}, {fixture("no_such.svg"), 8, 8}});
   SDL_Surface* taken = ahead.take(red, 40, 24);
   ASSERT_NE(taken, nullptr);
@@ -51,7 +52,7 @@ TEST(RenderArtAhead, GivesEachAskedPictureOnceAsRasterisedThere) {
 // the texture cache would, and leaves those with transparent pixels alone.
 TEST(RenderArtAhead, OpaquePicturesComeInTheWindowsFormat) {
   const std::string red = fixture("red_square.svg"), half = fixture("left_half_green.svg");
-  engine::ArtAhead ahead(zubly::test::sourceAssets(), {{red, 32, 32}, {half, 32, 32}});
+  engine::ArtAhead ahead(zubly::test::workerThreads(), zubly::test::sourceAssets(), {{red, 32, 32}, {half, 32, 32}});
   ahead.useWindowFormat(SDL_PIXELFORMAT_RGB888);
   struct Case {
     std::string path;
@@ -104,7 +105,8 @@ TEST(RenderArtAhead, PreparingWithTheListedPicturesRasterisesNothingAndDrawsTheS
   ASSERT_TRUE(plain.ok() && ahead.ok());
   std::vector<engine::ArtSize> listed = engine::Renderer::artToPrepare(game, ahead.canvas(), zubly::test::sourceAssets());
   EXPECT_EQ(listed.size(), 2u);  // the hidden panel's picture too
-  ahead.renderer().textures().useAhead(std::make_shared<engine::ArtAhead>(zubly::test::sourceAssets(), listed));
+  ahead.renderer().textures().useAhead(
+      std::make_shared<engine::ArtAhead>(zubly::test::workerThreads(), zubly::test::sourceAssets(), listed));
   ahead.renderer().prepare(game, ahead.canvas());
   plain.renderer().prepare(game, plain.canvas());
   EXPECT_EQ(ahead.renderer().textures().rasterisations(), 0);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/services/background_fetch.h"
+#include "support/worker_threads.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ class GatedClient : public engine::HttpClient {
 
 TEST(BackgroundFetch, RunsWhileTheCallerGoesOnAndHandsOverTheResponse) {
   auto client = std::make_shared<GatedClient>();
-  engine::BackgroundFetch fetch(client, {.url = "http://example.com/"});
+  engine::BackgroundFetch fetch(zubly::test::workerThreads(), client, {.url = "http://example.com/"});
   // The constructor has returned while the client is still held.
   EXPECT_EQ(client->waitUntilAsked(), "http://example.com/");
   EXPECT_FALSE(fetch.done());
@@ -60,11 +61,11 @@ TEST(BackgroundFetch, RunsWhileTheCallerGoesOnAndHandsOverTheResponse) {
 TEST(BackgroundFetch, AThrowingOrMissingClientIsANotReachedResponse) {
   auto client = std::make_shared<GatedClient>();
   client->open();
-  engine::BackgroundFetch broken(client, {.url = "throw"});
+  engine::BackgroundFetch broken(zubly::test::workerThreads(), client, {.url = "throw"});
   EXPECT_FALSE(broken.wait().reached);
   EXPECT_EQ(broken.wait().error, "client broke");
 
-  engine::BackgroundFetch none(nullptr, {.url = "http://example.com/"});
+  engine::BackgroundFetch none(zubly::test::workerThreads(), nullptr, {.url = "http://example.com/"});
   EXPECT_TRUE(none.done());
   EXPECT_FALSE(none.wait().reached);
 }
@@ -72,7 +73,7 @@ TEST(BackgroundFetch, AThrowingOrMissingClientIsANotReachedResponse) {
 TEST(BackgroundFetch, GoingAwayWaitsForTheRequest) {
   auto client = std::make_shared<GatedClient>();
   {
-    engine::BackgroundFetch fetch(client, {.url = "http://example.com/"});
+    engine::BackgroundFetch fetch(zubly::test::workerThreads(), client, {.url = "http://example.com/"});
     client->waitUntilAsked();
     client->open();
   }  // the worker has ended here; nothing runs on after its owner

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/battle_report.h"
+#include "sim/skill.h"
 
 using zubly::sim::BattleResult;
 using zubly::sim::Outcome;
@@ -66,7 +67,7 @@ TEST(Sim, SummaryCountsOutcomesAndTheSpeedOverTheWallClock) {
   const std::string line = zubly::sim::summaryLine(s);
   EXPECT_EQ(line,
             "summary: 4 battles, 2 wins, 1 losses, 1 open; median 42.50 s; hero hit in 3, first after median 7.00 s; "
-            "405.00 s of play in 2.00 s wall clock (202.5x); seed 18446744073709551615");
+            "405.00 s of play in 2.00 s wall clock (202.5x); seed 18446744073709551615; skill average; stalls 0");
   auto back = zubly::sim::parseSummaryLine(line);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->battles, 4);
@@ -88,4 +89,50 @@ TEST(Sim, SummaryCountsOutcomesAndTheSpeedOverTheWallClock) {
       zubly::sim::parseSummaryLine("battle 1: win after 3.00 s; shots hero 1, bots 2; pickups 0; bots killed 0"));
   // No wall time measured: no speed claimed.
   EXPECT_EQ(Summary{}.speedUp(), 0.0);
+}
+
+// Stalls end a battle's line and add up in the summary, which names the
+// player the autopilot stood in for.
+TEST(Sim, StallsAndTheSkillReadBack) {
+  BattleResult r{4, Outcome::Loss, 61.5, 10, 20, 1, 0, 8.25};
+  r.stalls = {{"bot2", {-12.3f, 4.5f}, 1, 20.0}, {"hero", {3.0f, 2.0f}, -1, 40.0}};
+  const std::string line = zubly::sim::battleLine(r);
+  EXPECT_EQ(line,
+            "battle 4: loss after 61.50 s; shots hero 10, bots 20; pickups 1; bots killed 0; hero first hit after "
+            "8.25 s; stalls 2");
+  auto back = zubly::sim::parseBattleLine(line);
+  ASSERT_TRUE(back) << line;
+  EXPECT_EQ(back->stalls.size(), 2u);
+  EXPECT_FALSE(zubly::sim::parseBattleLine(line.substr(0, line.size() - 2) + " 0"))
+      << "a stall count of 0 is not written";
+  EXPECT_EQ(zubly::sim::stallLine(4, r.stalls[0]),
+            "stall in battle 4: bot2 held right for 2 s at x -12.30, y 4.50 (after 20.00 s)");
+
+  Summary s;
+  s.skill = "novice";
+  s.add(r);
+  s.add({5, Outcome::Win, 50, 0, 0, 0, 2, std::nullopt});
+  EXPECT_EQ(s.stalls, 2);
+  auto summary = zubly::sim::parseSummaryLine(zubly::sim::summaryLine(s));
+  ASSERT_TRUE(summary) << zubly::sim::summaryLine(s);
+  EXPECT_EQ(summary->skill, "novice");
+  EXPECT_EQ(summary->stalls, 2);
+}
+
+TEST(Sim, SkillsReadByName) {
+  using zubly::sim::Skill;
+  for (Skill k : {Skill::Novice, Skill::Average, Skill::Expert})
+    EXPECT_EQ(zubly::sim::parseSkill(zubly::sim::skillName(k)), k);
+  EXPECT_FALSE(zubly::sim::parseSkill("idle"));
+  EXPECT_FALSE(zubly::sim::parseSkill(""));
+  // A better player is quicker and errs less.
+  const zubly::sim::SkillDef& n = zubly::sim::kNovice;
+  const zubly::sim::SkillDef& a = zubly::sim::kAverage;
+  const zubly::sim::SkillDef& e = zubly::sim::kExpert;
+  EXPECT_GT(n.reaction, a.reaction);
+  EXPECT_GT(a.reaction, e.reaction);
+  EXPECT_GE(n.jumpMisjudge, a.jumpMisjudge);
+  EXPECT_GE(a.jumpMisjudge, e.jumpMisjudge);
+  EXPECT_GE(n.shotMisjudge, a.shotMisjudge);
+  EXPECT_GE(a.shotMisjudge, e.shotMisjudge);
 }

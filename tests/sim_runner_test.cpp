@@ -167,3 +167,30 @@ TEST(Sim, TheCommandPrintsABattleLinePerBattleAndASummary) {
     EXPECT_EQ(WEXITSTATUS(rc), 2) << map;
   }
 }
+
+// A bot held in place while it runs for a portal is reported as stalled,
+// with the place it stood; an idle hero, holding no direction, never is.
+TEST(Sim, AFighterHeldInPlaceWhileRunningIsAStall) {
+  RunnerDef def;
+  def.assets = zubly::test::sourceAssets();
+  def.seed = 5;
+  def.capSeconds = 7;
+  def.idleHero = true;
+  BattleRunner runner(def);
+  std::optional<engine::Vec3> pinned;
+  runner.afterFrame = [&](engine::Game& game) {
+    engine::Object* bot = game.findShownByName("bot");
+    if (!bot || game.time() < 3) return;
+    if (!pinned) pinned = bot->position();
+    bot->setPosition(*pinned);
+  };
+  BattleResult r = runner.run(1);
+  ASSERT_TRUE(pinned);
+  ASSERT_FALSE(r.stalls.empty()) << zubly::sim::battleLine(r);
+  for (const BattleResult::Stall& s : r.stalls) {
+    EXPECT_EQ(s.who, "bot");
+    EXPECT_NEAR(s.at.x, pinned->x, 0.1f);
+    EXPECT_GE(s.time, 5.0);
+    EXPECT_NE(s.dir, 0);
+  }
+}

@@ -14,6 +14,7 @@ Game::Game(Services services, uint64_t seed, std::unique_ptr<AudioBackend> audio
       physics_(std::make_unique<PhysicsWorld>()),
       store_(*this) {
   if (!services_.events) services_.events = std::make_shared<EventQueue>();
+  if (!services_.ahead) services_.ahead = makePreparer();
 }
 
 Game::~Game() = default;

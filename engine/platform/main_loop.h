@@ -34,6 +34,32 @@ struct RunLimits {
   std::optional<int64_t> frames;
 };
 
+// One pass of the loop at a time, for a caller that owns the waiting between
+// passes (runMainLoop sleeps; a browser calls back once a displayed frame).
+class MainLoop {
+ public:
+  MainLoop(Game& game, Frontend* frontend, FrameHook* hook, RunLimits limits);
+  // Events, the logic frames owed to the wall clock, drawing, then the
+  // work prepared ahead in the time left before the next frame is due.
+  // False once the run is over.
+  bool step();
+  // Milliseconds until the next logic frame is due; 0 when unpaced.
+  double msUntilNextFrame() const;
+
+ private:
+  bool limitReached() const { return limits_.frames && ran_ >= *limits_.frames; }
+
+  Game& game_;
+  Frontend* frontend_;
+  FrameHook* hook_;
+  RunLimits limits_;
+  bool paced_;
+  double ticksPerFrame_;
+  uint64_t last_;
+  double owed_ = 1.0;  // frames owed to the wall clock; the first runs at once
+  int64_t ran_ = 0;
+};
+
 // Runs until the app quits, the front end closes or the frame limit is hit.
 void runMainLoop(Game& game, Frontend* frontend, FrameHook* hook, RunLimits limits);
 

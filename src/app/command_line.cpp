@@ -5,12 +5,15 @@
 #include <string>
 #include <utility>
 
+#include "platform/decimal_text.h"
+
 namespace zubly {
 
 const char* usageText() {
   return "usage: zubly [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME] [--seed N]\n"
          "             [--frames N] [--script FILE] [--ad-fill always|never|RATE] [--map FILE]\n"
-         "       zubly --simulate MAP --battles N [--seed N] [--idle] [--assets DIR]\n";
+         "       zubly --simulate MAP --battles N [--seed N] [--idle | --skill novice|average|expert]\n"
+         "             [--assets DIR]\n";
 }
 
 std::optional<double> parseAdFill(const char* text) {
@@ -19,7 +22,7 @@ std::optional<double> parseAdFill(const char* text) {
   if (std::strcmp(text, "never") == 0) return 0.0;
   double rate = 0;
   const char* end = text + std::strlen(text);
-  auto [p, ec] = std::from_chars(text, end, rate, std::chars_format::fixed);
+  auto [p, ec] = engine::fromChars(text, end, rate, std::chars_format::fixed);
   if (ec != std::errc() || p != end || p == text || !(rate >= 0 && rate <= 1)) return std::nullopt;
   return rate;
 }
@@ -55,6 +58,15 @@ std::variant<CommandLine, engine::UsageError> parseCommandLine(int argc, const c
          c.battles = n;
          return "";
        }},
+      {.name = "--skill",
+       .takesValue = true,
+       .apply = [&c](const char* v) -> std::string {
+         auto skill = v ? sim::parseSkill(v) : std::nullopt;
+         if (!skill) return "--skill needs novice, average or expert";
+         c.skill = *skill;
+         c.skillGiven = true;
+         return "";
+       }},
       {.name = "--idle",
        .apply = [&c](const char*) -> std::string {
          c.idleHero = true;
@@ -66,6 +78,8 @@ std::variant<CommandLine, engine::UsageError> parseCommandLine(int argc, const c
   c.launch = std::get<engine::LaunchOptions>(parsed);
   if (!c.simulateMap.empty() && c.battles == 0) return engine::UsageError{"--simulate needs --battles N"};
   if (c.simulateMap.empty() && c.idleHero) return engine::UsageError{"--idle goes with --simulate"};
+  if (c.simulateMap.empty() && c.skillGiven) return engine::UsageError{"--skill goes with --simulate"};
+  if (c.idleHero && c.skillGiven) return engine::UsageError{"--skill has no effect with --idle"};
   if (c.simulateMap.empty() && c.battles != 0) return engine::UsageError{"--battles goes with --simulate"};
   if (!c.simulateMap.empty()) {
     // The simulator plays games of its own, headless, on throwaway data

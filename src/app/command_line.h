@@ -3,21 +3,24 @@
 // `--ad-fill always|never|RATE` (how often the local ad network fills an ad:
 // never means no ads at all), `--map FILE` (plays a battle map from a Tiled
 // file, for map makers and tests), and the battle simulator's
-// `--simulate MAP --battles N [--idle]`. Options that would have no effect
+// `--simulate MAP --battles N [--idle | --skill novice|average|expert]`. Options that would have no effect
 // in the chosen mode are usage errors.
 #include <optional>
 #include <string>
 #include <variant>
 
 #include "platform/launch_options.h"
+#include "sim/skill.h"
 
 namespace zubly {
 
 struct CommandLine {
   engine::LaunchOptions launch;
-  std::string simulateMap;       // battle simulator: the map; empty: play the game
-  int battles = 0;               // battle simulator: how many battles
-  bool idleHero = false;         // battle simulator: leave the hero untouched
+  std::string simulateMap;                 // battle simulator: the map; empty: play the game
+  int battles = 0;                         // battle simulator: how many battles
+  bool idleHero = false;                   // battle simulator: leave the hero untouched
+  sim::Skill skill = sim::Skill::Average;  // battle simulator: how well the autopilot plays
+  bool skillGiven = false;
   std::optional<double> adFill;  // share of ad loads filled, 0 to 1; empty: the setting
   std::string mapFile;           // a Tiled map to play; empty: none
 };

@@ -22,8 +22,10 @@
 #include "rewards/house_ad_overlay.h"
 #include "scenes/map_scene.h"
 #include "scenes/scene_list.h"
-#include "scenes/sound_bank.h"
 #include "sim/simulate.h"
+#include "sound/sound_bank.h"
+#include "state/money_move.h"
+#include "state/save_access.h"
 
 namespace zubly {
 
@@ -67,7 +69,8 @@ int runApp(int argc, const char* const* argv) {
                                .map = command.simulateMap,
                                .battles = command.battles,
                                .seed = opt.seed,
-                               .idleHero = command.idleHero},
+                               .idleHero = command.idleHero,
+                               .skill = command.skill},
                               std::cout, std::cerr);
 
   // A bad script fails before any window opens.
@@ -91,11 +94,14 @@ int runApp(int argc, const char* const* argv) {
   services.ads = adNetwork;
   engine::Game game(std::move(services), seed, std::move(audio));
   showHouseAdsIn(game, *adNetwork);
+  // A money move a kill cut short is finished, and a battle fee taken for a
+  // battle that never started comes back, before anything reads the coins.
+  finishMoneyMoves(saveFilesOf(game), game.log());
   addGameSounds(game.clips());
   // A device plays the samples: a worker synthesises them from now on, the
   // music first, while the game starts. Silence needs only their lengths.
   std::optional<engine::ClipPrerenderer> sounds;
-  if (game.audio().playsSamples()) sounds.emplace(renderAheadOrder(game.clips()));
+  if (game.audio().playsSamples()) sounds.emplace(*game.services().ahead, renderAheadOrder(game.clips()));
   registerScenes(game);
 
   // A map file given on the command line is played at once unless --scene

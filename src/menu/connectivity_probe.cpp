@@ -15,9 +15,9 @@ std::string pageStart(const engine::HttpResponse& response) {
   return buffer;
 }
 
-void ProbeAhead::start(std::shared_ptr<engine::HttpClient> client, const std::string& url) {
+void ProbeAhead::start(engine::Preparer& preparer, std::shared_ptr<engine::HttpClient> client, const std::string& url) {
   if (pending_ && pending_->url() == url) return;
-  pending_ = std::make_shared<engine::BackgroundFetch>(std::move(client), requestFor(url));
+  pending_ = std::make_shared<engine::BackgroundFetch>(preparer, std::move(client), requestFor(url));
 }
 
 }  // namespace zubly::probe

@@ -1,7 +1,7 @@
 #pragma once
 // The menu's connectivity probe: one GET of a well-known page, of which at
 // most 80 characters are read, within a 2 s connect and a 3 s total limit.
-// The menu scene starts it on a worker thread the moment its load is asked
+// The menu scene starts it ahead (on a worker thread on the desktop) the moment its load is asked
 // for, or earlier when the logo that leads to it is built (ProbeAhead), so
 // the start-up waits only for what is left of it.
 #include <cstddef>
@@ -29,7 +29,7 @@ std::string pageStart(const engine::HttpResponse& response);
 class ProbeAhead {
  public:
   // Starts a probe of `url`, unless one of the same page is already running.
-  void start(std::shared_ptr<engine::HttpClient> client, const std::string& url);
+  void start(engine::Preparer& preparer, std::shared_ptr<engine::HttpClient> client, const std::string& url);
   // The probe started, if any; the next take gives none until a new start.
   std::shared_ptr<engine::BackgroundFetch> take() { return std::move(pending_); }
 

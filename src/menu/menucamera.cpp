@@ -138,7 +138,8 @@ void menucamera::torussian() { applyCaptions(*this, Language::Russian, CaptionCo
 std::string menucamera::GetHtmlFromUri(const std::string& resource) {
   std::shared_ptr<engine::BackgroundFetch> fetch = std::move(probe);
   if (!fetch || fetch->url() != resource)
-    fetch = std::make_shared<engine::BackgroundFetch>(game().services().http, probe::requestFor(resource));
+    fetch = std::make_shared<engine::BackgroundFetch>(*game().services().ahead, game().services().http,
+                                                      probe::requestFor(resource));
   return probe::pageStart(fetch->wait());
 }
 

@@ -1,6 +1,6 @@
 #include "rewards/reward_dispatch.h"
 
-#include "arena/dounlecoin.h"
+#include "battle_end/dounlecoin.h"
 #include "platform/game.h"
 #include "platform/ui/widgets.h"
 #include "state/save_files.h"

@@ -19,6 +19,8 @@
 #include "scenes/prefabs/health_display.h"
 #include "scenes/prefabs/pause_screen.h"
 #include "scenes/prefabs/tuning.h"
+#include "state/money_move.h"
+#include "state/save_access.h"
 #include "state/vocabulary.h"
 
 namespace zubly {
@@ -174,12 +176,17 @@ void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::s
   // A map the game cannot take is refused whole, wherever the fault lies
   // (reading, limits, or one object's builder): the log names it and the
   // game goes back to the menu, whose load clears anything already built.
+  // The fee held for the battle is spent once it stands, and comes back
+  // when it cannot be built.
   try {
     buildMap(game, engine::loadTiledMap(game.services().assets, path, mapName));
   } catch (const engine::TiledError& e) {
     game.log().write(e.what());
+    giveHeldFeeBack(saveFilesOf(game), game.log(), "the battle map could not be built");
     game.loadScene(scenes::kMenu);
+    return;
   }
+  releaseHeldFee(saveFilesOf(game), game.log());
 }
 
 }  // namespace zubly

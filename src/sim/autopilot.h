@@ -4,11 +4,13 @@
 // it there. It never touches the hero itself. Used by the battle simulator
 // only, never in normal play.
 #include <cstdint>
+#include <deque>
 #include <random>
 
 #include "sim/button_presser.h"
 #include "sim/goal_picker.h"
 #include "sim/sight.h"
+#include "sim/skill.h"
 #include "sim/steering.h"
 
 namespace engine {
@@ -18,6 +20,7 @@ class Game;
 namespace zubly::sim {
 
 struct AutopilotDef {
+  SkillDef skill = kAverage;
   SightDef sight;
   GoalDef goals;
   SteeringDef steering;
@@ -38,6 +41,13 @@ class Autopilot {
   std::mt19937_64 rng_;
   GoalPicker goals_;
   Steering steering_;
+  // What was on screen in the last frames, oldest first: the player acts on
+  // the one `skill.reaction` seconds old.
+  struct Seen {
+    double at = 0;
+    Sight sight;
+  };
+  std::deque<Seen> seen_;
   ButtonPresser buttons_;
   Presses last_;
 };

@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace zubly::sim {
 
@@ -13,6 +14,7 @@ void Summary::add(const BattleResult& r) {
   losses += r.outcome == Outcome::Loss;
   open += r.outcome == Outcome::Open;
   playSeconds += r.seconds;
+  stalls += static_cast<int>(r.stalls.size());
   lengths.push_back(r.seconds);
   medianSeconds = median(lengths);
   if (r.firstHit) firstHits.push_back(*r.firstHit);
@@ -45,9 +47,19 @@ std::string battleLine(const BattleResult& r) {
   std::string line(buf, static_cast<size_t>(std::max(n, 0)));
   if (r.firstHit) {
     std::snprintf(buf, sizeof buf, "; hero first hit after %.2f s", *r.firstHit);
-    return line + buf;
+    line += buf;
+  } else {
+    line += "; hero never hit";
   }
-  return line + "; hero never hit";
+  if (!r.stalls.empty()) line += "; stalls " + std::to_string(r.stalls.size());
+  return line;
+}
+
+std::string stallLine(int battle, const BattleResult::Stall& s) {
+  char buf[200];
+  std::snprintf(buf, sizeof buf, "stall in battle %d: %s held %s for 2 s at x %.2f, y %.2f (after %.2f s)", battle,
+                s.who.c_str(), s.dir < 0 ? "left" : "right", s.at.x, s.at.y, s.time);
+  return buf;
 }
 
 std::string summaryLine(const Summary& s) {
@@ -59,9 +71,9 @@ std::string summaryLine(const Summary& s) {
   char buf[400];
   std::snprintf(buf, sizeof buf,
                 "summary: %d battles, %d wins, %d losses, %d open; median %.2f s; %s; %.2f s of play in %.2f s wall "
-                "clock (%.1fx); seed %" PRIu64,
+                "clock (%.1fx); seed %" PRIu64 "; skill %s; stalls %d",
                 s.battles, s.wins, s.losses, s.open, s.medianSeconds, hits, s.playSeconds, s.wallSeconds, s.speedUp(),
-                s.seed);
+                s.seed, s.skill.c_str(), s.stalls);
   return buf;
 }
 
@@ -75,11 +87,23 @@ std::optional<BattleResult> parseBattleLine(const std::string& line) {
   const std::string rest = line.substr(static_cast<size_t>(used));
   double hit = 0;
   int tail = 0;
-  if (std::sscanf(rest.c_str(), "; hero first hit after %lf s%n", &hit, &tail) == 1 &&
-      tail == static_cast<int>(rest.size()))
+  std::string after;
+  constexpr std::string_view kNever = "; hero never hit";
+  if (std::sscanf(rest.c_str(), "; hero first hit after %lf s%n", &hit, &tail) == 1) {
     r.firstHit = hit;
-  else if (rest != "; hero never hit")
+    after = rest.substr(static_cast<size_t>(tail));
+  } else if (rest.starts_with(kNever)) {
+    after = rest.substr(kNever.size());
+  } else {
     return std::nullopt;
+  }
+  if (!after.empty()) {
+    int stalls = 0, end = 0;
+    if (std::sscanf(after.c_str(), "; stalls %d%n", &stalls, &end) != 1 || end != static_cast<int>(after.size()) ||
+        stalls <= 0)
+      return std::nullopt;
+    r.stalls.resize(static_cast<size_t>(stalls));
+  }
   for (Outcome o : {Outcome::Win, Outcome::Loss, Outcome::Open})
     if (std::strcmp(word, outcomeWord(o)) == 0) {
       r.outcome = o;
@@ -101,10 +125,13 @@ std::optional<Summary> parseSummaryLine(const std::string& line) {
     rest = rest.substr(static_cast<size_t>(hits));
   }
   double speed = 0;
+  char skill[16] = {};
   used = 0;
-  n = std::sscanf(rest.c_str(), "; %lf s of play in %lf s wall clock (%lfx); seed %" SCNu64 "%n", &s.playSeconds,
-                  &s.wallSeconds, &speed, &s.seed, &used);
-  if (n != 4 || used != static_cast<int>(rest.size())) return std::nullopt;
+  n = std::sscanf(rest.c_str(),
+                  "; %lf s of play in %lf s wall clock (%lfx); seed %" SCNu64 "; skill %15[a-z]; stalls %d%n",
+                  &s.playSeconds, &s.wallSeconds, &speed, &s.seed, skill, &s.stalls, &used);
+  if (n != 6 || used != static_cast<int>(rest.size())) return std::nullopt;
+  s.skill = skill;
   return s;
 }
 

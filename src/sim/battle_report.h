@@ -2,13 +2,17 @@
 // What one simulated battle came to, and the lines the simulator prints:
 //   battle 3: loss after 71.25 s; shots hero 98, bots 131; pickups 2; bots killed 1; hero first hit after 9.40 s
 //   summary: 50 battles, 31 wins, 16 losses, 3 open; median 62.10 s; hero hit in 50, first after median 8.75 s;
-//            4123.50 s of play in 12.34 s wall clock (334.2x); seed 1
+//            4123.50 s of play in 12.34 s wall clock (334.2x); seed 1; skill average; stalls 0
 // (the summary is one line). A battle in which the hero never lost health
 // ends in "; hero never hit", and a summary of such battles in "hero hit in 0".
+// A battle in which a fighter held a direction for 2 s without getting
+// anywhere ends in "; stalls N", and the summary counts them all.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/math.h"
 
 namespace zubly::sim {
 
@@ -23,6 +27,13 @@ struct BattleResult {
   int pickups = 0;                 // times the gun in the hero's hand changed to another
   int botsKilled = 0;              // bots that died and were removed
   std::optional<double> firstHit;  // s of play when the hero first lost health or died
+  struct Stall {
+    std::string who;  // "hero" or the bot's name
+    engine::Vec2 at;  // where it stood, m
+    int dir = 0;      // the direction it held: -1 left, +1 right
+    double time = 0;  // s of play when the 2 s were up
+  };
+  std::vector<Stall> stalls;
 };
 
 // The middle value (the mean of the two middle ones for an even count); 0 for none.
@@ -33,6 +44,8 @@ struct Summary {
   double playSeconds = 0;  // sum of the battles' game time
   double wallSeconds = 0;  // measured with a steady clock
   uint64_t seed = 0;
+  std::string skill = "average";           // of the autopilot; "idle" with nobody at the buttons
+  int stalls = 0;                          // over all battles
   double medianSeconds = 0;                // median length of a battle
   int hitBattles = 0;                      // battles in which the hero was hit
   double medianFirstHit = 0;               // s: median time of the first hit over those
@@ -43,6 +56,8 @@ struct Summary {
 
 const char* outcomeWord(Outcome o);
 std::string battleLine(const BattleResult& r);
+// "stall in battle 3: bot2 held right for 2 s at x -12.30, y 4.50 (after 61.02 s)"
+std::string stallLine(int battle, const BattleResult::Stall& s);
 std::string summaryLine(const Summary& s);
 // Reads a battle line back (the tests use it); nothing for any other text.
 std::optional<BattleResult> parseBattleLine(const std::string& line);

@@ -1,9 +1,11 @@
 #include "sim/battle_watch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
+#include "fighters/bot.h"
 #include "fighters/hero.h"
 #include "platform/game.h"
 #include "sim/sight.h"
@@ -13,16 +15,57 @@ namespace zubly::sim {
 
 namespace {
 
-
 constexpr std::string_view kWin = "win", kGameover = "gameover";  // the outcome panels
+
+constexpr double kStallSeconds = 2.0;   // s of holding one direction
+constexpr float kStallDistance = 0.3f;  // m: getting less far than this in that time is getting nowhere
 
 bool isShot(const std::string& name) { return name.ends_with("(Clone)") && name.find("bullet") != std::string::npos; }
 
 }  // namespace
 
 void BattleWatch::begin(const engine::Game& game) {
-  for (engine::Object* o : game.objects())
+  for (engine::Object* o : game.objects()) {
     if (o->hasTag(tags::kBot)) bots_.push_back(o->ref());
+    if (o->hasTag(tags::kBot) || o->hasTag(tags::kHero)) runs_.push_back({o->ref()});
+  }
+}
+
+// The direction a live, moving fighter holds this frame; 0 for none.
+static int heldDirection(const engine::Object& o) {
+  float run = 0;
+  if (const hero* h = o.get<hero>()) {
+    if (h->isDead() || !h->canmove) return 0;
+    run = h->runSpeed();
+  } else if (const bot* b = o.get<bot>()) {
+    if (b->isDead() || !b->canmove) return 0;
+    run = b->runSpeed();
+  }
+  return run > 0 ? 1 : run < 0 ? -1 : 0;
+}
+
+void BattleWatch::watchStalls(const engine::Game& game) {
+  for (Run& r : runs_) {
+    const engine::Object* o = r.who.get();
+    if (!o) continue;
+    const int dir = heldDirection(*o);
+    const engine::Vec2 at = o->position().xy();
+    if (dir != r.dir) {
+      r.dir = dir;
+      r.from = at;
+      r.since = game.time();
+      continue;
+    }
+    if (dir == 0 || std::abs(at.x - r.from.x) >= kStallDistance) {
+      if (dir != 0 && std::abs(at.x - r.from.x) >= kStallDistance) r.from = at, r.since = game.time();
+      continue;
+    }
+    if (game.time() - r.since >= kStallSeconds) {
+      stalls_.push_back({o->hasTag(tags::kHero) ? "hero" : o->name(), at, dir, game.time()});
+      r.from = at;
+      r.since = game.time();
+    }
+  }
 }
 
 void BattleWatch::countShot(const engine::Object& o) {
@@ -45,6 +88,7 @@ void BattleWatch::watchHero(const engine::Game& game) {
 // "gun1" ... "gun7"; the bots' guns of the same names are parts of the bots.
 void BattleWatch::afterFrame(const engine::Game& game) {
   watchHero(game);
+  watchStalls(game);
   std::erase_if(shots_, [](const engine::ObjectRef& r) { return !r.get(); });
   int gun = 0;
   bool winShown = false, gameoverShown = false;
@@ -74,6 +118,7 @@ void BattleWatch::fill(BattleResult& r) const {
   r.pickups = pickups_;
   r.botsKilled = botsGone_;
   r.firstHit = firstHit_;
+  r.stalls = stalls_;
 }
 
 }  // namespace zubly::sim

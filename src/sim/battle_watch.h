@@ -2,7 +2,9 @@
 // Counts what happens in a battle, frame by frame, from the scene's objects:
 // new shot copies of each side ("...bullet...(Clone)", the bots' named
 // "bot..."), changes of the gun shown in the hero's hand, bots that are gone,
-// when the hero first lost health, and the outcome panel once one is shown.
+// when the hero first lost health, the outcome panel once one is shown, and
+// stalls: a fighter that holds a direction for 2 s and gets nowhere (stuck
+// against a crate under a ledge, say).
 #include <optional>
 #include <vector>
 
@@ -29,6 +31,15 @@ class BattleWatch {
  private:
   void countShot(const engine::Object& o);
   void watchHero(const engine::Game& game);
+  void watchStalls(const engine::Game& game);
+
+  // A fighter's run in one direction: where and when it began.
+  struct Run {
+    engine::ObjectRef who;
+    int dir = 0;
+    engine::Vec2 from;
+    double since = 0;
+  };
 
   Outcome outcome_ = Outcome::Open;
   std::vector<engine::ObjectRef> shots_;  // shot copies already counted, still alive
@@ -36,6 +47,8 @@ class BattleWatch {
   int heroShots_ = 0, botShots_ = 0, pickups_ = 0, botsGone_ = 0;
   int gun_ = 0;  // gun shown in the hero's hand
   std::optional<double> firstHit_;
+  std::vector<Run> runs_;  // the hero's and each bot's
+  std::vector<BattleResult::Stall> stalls_;
 };
 
 }  // namespace zubly::sim

@@ -54,8 +54,12 @@ int gunRank(int gun) {
   }
 }
 
-Goal GoalPicker::pick(const Sight& s, double now) {
+Goal GoalPicker::pick(const Sight& s, double now, std::mt19937_64& rng) {
   remember(s, now);
+  if (now - judgedAt_ >= def_.judgement) {
+    judgedAt_ = now;
+    offLine_ = std::uniform_real_distribution<double>(0, 1)(rng) < skill_.shotMisjudge;
+  }
   if (!s.heroShown) return {};
   if (auto g = betterPickup(s)) return *g;
   const SeenBot* bot = nearestBot(s);
@@ -149,7 +153,8 @@ Goal GoalPicker::fight(const Sight& s, const SeenBot& bot) const {
 bool GoalPicker::inRange(const Sight& s, engine::Vec2 d) const {
   const int gun = s.heroGun;
   const bool lobbed = gun == 3 || gun == 4;
-  const float tolerance = lobbed ? def_.lobTolerance : gun == 7 ? 0.6f : def_.levelTolerance;
+  float tolerance = lobbed ? def_.lobTolerance : gun == 7 ? 0.6f : def_.levelTolerance;
+  if (offLine_ && gun != 7) tolerance = def_.offLineTolerance;
   return std::abs(d.y) <= tolerance && std::abs(d.x) <= reachFor(gun) && (gun == 7 || std::abs(d.x) >= 0.9f);
 }
 

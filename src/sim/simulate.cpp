@@ -18,15 +18,18 @@ int runSimulation(const SimulationDef& options, std::ostream& out, std::ostream&
   def.assets = options.assets;
   def.map = options.map;
   def.idleHero = options.idleHero;
+  def.autopilot.skill = skillDef(options.skill);
   // Without --seed every run differs; the summary names the seed to repeat it.
   def.seed = options.seed.value_or(static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
   BattleRunner runner(def);
   Summary summary;
   summary.seed = def.seed;
+  summary.skill = options.idleHero ? "idle" : skillName(options.skill);
   for (int n = 1; n <= options.battles; ++n) {
     BattleResult r = runner.run(n);
     summary.add(r);
     out << battleLine(r) << "\n" << std::flush;
+    for (const BattleResult::Stall& s : r.stalls) err << stallLine(n, s) << "\n";
   }
   summary.wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
   out << summaryLine(summary) << "\n";

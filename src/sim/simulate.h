@@ -1,11 +1,13 @@
 #pragma once
-// The battle simulator's command: zubly --simulate MAP --battles N [--seed S] [--idle].
+// The battle simulator's command:
+//   zubly --simulate MAP --battles N [--seed S] [--idle | --skill novice|average|expert].
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
 #include "platform/services/assets.h"
+#include "sim/skill.h"
 
 namespace zubly::sim {
 
@@ -15,9 +17,11 @@ struct SimulationDef {
   int battles = 0;               // how many battles to play
   std::optional<uint64_t> seed;  // empty: seeded from the clock
   bool idleHero = false;         // nobody at the hero's buttons
+  Skill skill = Skill::Average;  // how well the autopilot plays
 };
 
-// Plays the battles, printing one line per battle and a summary to `out`.
+// Plays the battles, printing one line per battle and a summary to `out`,
+// and a line for each stall to `err`.
 // Returns 0, or 2 (with a message on `err`) when the map is not a battle map.
 int runSimulation(const SimulationDef& def, std::ostream& out, std::ostream& err);
 

@@ -18,6 +18,7 @@ int sign(float v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
 Presses Steering::steer(const Sight& s, const Goal& g, std::mt19937_64& rng) {
   Presses p;
+  rng_ = &rng;
   if (!s.heroShown) return p;
   const Box* under = standingOn(s);
   grounded_ = under && std::abs(s.hero.y - lastY_) < kStill;
@@ -29,7 +30,7 @@ Presses Steering::steer(const Sight& s, const Goal& g, std::mt19937_64& rng) {
     dir = inAir(s, dir);
   }
   checkStuck(s, dir);
-  if (g.fire && dir == 0 && grounded_ && wellInside(s, *under)) dodge(s, g, rng);
+  if (g.fire && dir == 0 && grounded_ && wellInside(s, *under)) dodge(s);
   if (dir == 0 && g.face && (g.face > 0) != s.heroFacingRight) dir = g.face;  // a short turn
   p.left = dir < 0;
   p.right = dir > 0;
@@ -144,20 +145,19 @@ bool Steering::obstacleAhead(const Sight& s, int dir) const {
 }
 
 // A straight shot coming at the hero's height: sometimes hop over it.
-void Steering::dodge(const Sight& s, const Goal&, std::mt19937_64& rng) {
+void Steering::dodge(const Sight& s) {
   if (dodgeRest_ > 0) {
     --dodgeRest_;
     return;
   }
-  std::uniform_real_distribution<double> roll(0, 1);
   for (const SeenShot& shot : s.botShots) {
     float towards = shot.dir * (s.hero.x - shot.at.x);
     if (!shot.straight || towards <= 0 || towards > 4.5f || std::abs(shot.at.y - s.hero.y) > 0.4f) continue;
     dodgeRest_ = 30;
-    if (roll(rng) < def_.dodgeChance) startJump(def_.dodgeHoldFrames, 0);
+    if (chance(skill_.dodge)) startJump(def_.dodgeHoldFrames, 0);
     return;
   }
-  if (roll(rng) < def_.hopPerFrame) startJump(def_.dodgeHoldFrames, 0);
+  if (chance(def_.hopPerFrame)) startJump(def_.dodgeHoldFrames, 0);
 }
 
 // Pressing on without moving: jump whatever is in the way, and when even
@@ -176,7 +176,8 @@ void Steering::checkStuck(const Sight& s, int dir) {
 
 bool Steering::startJump(int frames, int dir) {
   if (!grounded_ || jumpHeld_ > 0 || sinceJump_ < def_.jumpRestFrames) return jumpHeld_ > 0;
-  jumpHeld_ = frames;
+  // A held jump that the player lets go too soon is a hop.
+  jumpHeld_ = frames > def_.dodgeHoldFrames && chance(skill_.jumpMisjudge) ? def_.dodgeHoldFrames : frames;
   sinceJump_ = 0;
   if (dir) airDir_ = dir;
   return true;

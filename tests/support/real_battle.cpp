@@ -12,7 +12,7 @@
 #include "platform/services/desktop_services.h"
 #include "scenes/map_scene.h"
 #include "scenes/prefabs/shot_prefabs.h"
-#include "scenes/sound_bank.h"
+#include "sound/sound_bank.h"
 #include "state/save_files.h"
 #include "support/clips.h"
 

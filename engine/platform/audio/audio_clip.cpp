@@ -15,7 +15,7 @@ AudioClip::~AudioClip() = default;
 
 bool AudioClip::ready() const { return !pending_ || pending_->done.load(std::memory_order_acquire); }
 
-bool AudioClip::prepare(const std::stop_token& stop) const {
+bool AudioClip::prepare(const StopToken& stop) const {
   if (ready()) return true;
   std::lock_guard<std::mutex> hold(pending_->lock);
   if (pending_->done.load(std::memory_order_relaxed)) return true;

@@ -10,9 +10,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
+
+#include "platform/ahead/stop_token.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ class AudioClip {
   static constexpr int kChannels = 2;
   // Makes the samples (interleaved left, right); nothing when `stop` was
   // requested before it finished.
-  using Render = std::function<std::optional<std::vector<int16_t>>(const std::stop_token& stop)>;
+  using Render = std::function<std::optional<std::vector<int16_t>>(const StopToken& stop)>;
 
   AudioClip(std::string name, std::vector<int16_t> samples);
   // Samples made by `render` when first needed; it must make `frames` frames.
@@ -39,7 +40,7 @@ class AudioClip {
   bool ready() const;
   // Makes the samples now unless they are made already; false when `stop`
   // was requested first (they are then made on the next use).
-  bool prepare(const std::stop_token& stop = {}) const;
+  bool prepare(const StopToken& stop = {}) const;
 
  private:
   struct Pending {

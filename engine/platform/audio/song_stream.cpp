@@ -64,7 +64,7 @@ void SongStream::sendAt(size_t from, size_t count, float* left, float* right) {
   }
 }
 
-bool SongStream::play(const Block& block, const std::stop_token& stop) {
+bool SongStream::play(const Block& block, const StopToken& stop) {
   const size_t n = frames_;
   if (n == 0) return true;
   const bool echo = echo_.mix > 0;
@@ -137,7 +137,7 @@ bool SongStream::play(const Block& block, const std::stop_token& stop) {
   return true;
 }
 
-std::optional<std::vector<int16_t>> renderSongSamples(const Song& song, const std::stop_token& stop) {
+std::optional<std::vector<int16_t>> renderSongSamples(const Song& song, const StopToken& stop) {
   SongStream stream(song);
   float loudest = 0;
   auto findPeak = [&](const float* l, const float* r, size_t count) {
@@ -159,9 +159,9 @@ std::optional<std::vector<int16_t>> renderSongSamples(const Song& song, const st
 
 ClipPtr deferredSong(std::string name, Song song) {
   const size_t frames = loopFrames(song);
-  return std::make_shared<const AudioClip>(
-      std::move(name), frames,
-      [song = std::move(song)](const std::stop_token& stop) { return renderSongSamples(song, stop); });
+  return std::make_shared<const AudioClip>(std::move(name), frames, [song = std::move(song)](const StopToken& stop) {
+    return renderSongSamples(song, stop);
+  });
 }
 
 }  // namespace engine

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <vector>
 
+#include "platform/ahead/stop_token.h"
 #include "platform/audio/sequencer.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ class SongStream {
   size_t frames() const { return frames_; }
   // Hands the loop to `block` in consecutive blocks from its first frame.
   // Returns false when `stop` was requested before the end.
-  bool play(const Block& block, const std::stop_token& stop);
+  bool play(const Block& block, const StopToken& stop);
 
  private:
   struct Note {
@@ -48,7 +48,7 @@ class SongStream {
 // The song's loop as interleaved 16-bit stereo normalised to its peak: one
 // pass finds the loudest sample, a second writes them all. Nothing when
 // `stop` is requested meanwhile.
-std::optional<std::vector<int16_t>> renderSongSamples(const Song& song, const std::stop_token& stop = {});
+std::optional<std::vector<int16_t>> renderSongSamples(const Song& song, const StopToken& stop = {});
 // The song's loop made on first use (its length is known at once).
 ClipPtr deferredSong(std::string name, Song song);
 

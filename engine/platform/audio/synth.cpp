@@ -96,7 +96,7 @@ ClipPtr deferredSound(std::string name, SoundDef sound) {
   const size_t frames = soundFrames(sound);
   // A sound takes milliseconds: it is made whole once begun.
   return std::make_shared<const AudioClip>(
-      std::move(name), frames, [sound = std::move(sound)](const std::stop_token&) -> std::optional<std::vector<int16_t>> {
+      std::move(name), frames, [sound = std::move(sound)](const StopToken&) -> std::optional<std::vector<int16_t>> {
         return renderSoundSamples(sound);
       });
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/decimal_text.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ static std::string trim(const std::string& s) {
 static std::string parseSeconds(const std::string& text, double& seconds) {
   double v = 0;
   const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, v);
+  auto [p, ec] = fromChars(text.data(), end, v);
   if (ec != std::errc() || p != end || text.empty() || !std::isfinite(v) || v < 0)
     return "bad number of seconds: " + inQuotes(text);
   if (v > kMaxWaitSeconds) return "more seconds than a day of game time: " + inQuotes(text);

@@ -17,7 +17,8 @@ std::unique_ptr<SdlFrontend> SdlFrontend::open(FrontendDef def, std::string& err
   if (first && !f->headless_) {
     Canvas screen = f->input_.canvas();
     screen.setScreen(f->def_.width, f->def_.height);
-    ahead = std::make_shared<ArtAhead>(f->def_.assets, Renderer::artToPrepare(*first, screen, f->def_.assets));
+    ahead = std::make_shared<ArtAhead>(*first->services().ahead, f->def_.assets,
+                                       Renderer::artToPrepare(*first, screen, f->def_.assets));
   }
   bool ok = f->headless_ ? f->openSurface(error) : f->openWindow(error, ahead.get());
   if (!ok) return nullptr;

@@ -34,8 +34,8 @@ class SdlFrontend : public Frontend {
  public:
   // Null, with `error` set, when SDL cannot give a window or a renderer.
   // With `first`, a game whose first scene is built, the pictures that
-  // scene shows are rasterised on a worker while the window opens (at the
-  // window's first size), and its first frame only uploads them.
+  // scene shows are prepared ahead while the window opens (rasterised at
+  // the window's first size), and its first frame only uploads them.
   static std::unique_ptr<SdlFrontend> open(FrontendDef def, std::string& error, const Game* first = nullptr);
   ~SdlFrontend() override;
   SdlFrontend(const SdlFrontend&) = delete;

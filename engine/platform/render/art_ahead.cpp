@@ -5,46 +5,74 @@
 
 namespace engine {
 
-ArtAhead::ArtAhead(Assets assets, std::vector<ArtSize> pictures) {
-  worker_ = std::async(std::launch::async, [assets = std::move(assets), pictures = std::move(pictures),
-                                            windowFormat = format_.get_future()]() mutable {
-    Surfaces out;
-    for (const ArtSize& p : pictures) {
+// Rasterises one picture a step, then, once the window's format is known,
+// converts the opaque ones to it (a step of its own, the last).
+class ArtAhead::Work : public AheadWork {
+ public:
+  using Key = std::tuple<std::string, int, int>;
+
+  Work(Assets assets, std::vector<ArtSize> pictures) : assets_(std::move(assets)), pictures_(std::move(pictures)) {}
+  ~Work() override {
+    for (auto& [key, surface] : done_) SDL_FreeSurface(surface.surface);
+  }
+
+  bool step(const StopToken&) override {
+    if (next_ < pictures_.size()) {
+      const ArtSize& p = pictures_[next_++];
       Key key{p.path, p.w, p.h};
-      if (out.count(key)) continue;
-      std::optional<std::string> svg = assets.read(p.path, TextureCache::kMaxSvgBytes);
-      if (SDL_Surface* s = svg ? rasteriseSvg(*svg, p.w, p.h) : nullptr) out.emplace(std::move(key), s);
+      if (!done_.count(key)) {
+        std::optional<std::string> svg = assets_.read(p.path, TextureCache::kMaxSvgBytes);
+        if (SDL_Surface* s = svg ? rasteriseSvg(*svg, p.w, p.h) : nullptr) done_.emplace(std::move(key), Held{s});
+      }
+      return true;
     }
-    const Uint32 format = windowFormat.get();
-    for (auto& [key, surface] : out)
-      if (fullyOpaque(surface)) surface = inFormat(surface, format);
-    return out;
-  });
-}
+    convertAll();
+    return false;
+  }
 
-ArtAhead::~ArtAhead() {
-  join();
-  for (auto& [key, surface] : done_) SDL_FreeSurface(surface);
-}
+  void setFormat(Uint32 format) { format_.store(format, std::memory_order_release); }
 
-void ArtAhead::useWindowFormat(Uint32 format) {
-  if (formatGiven_) return;
-  formatGiven_ = true;
-  format_.set_value(format);
-}
+  // Only once the work is complete.
+  SDL_Surface* take(const Key& key) {
+    convertAll();
+    auto it = done_.find(key);
+    if (it == done_.end()) return nullptr;
+    SDL_Surface* s = it->second.surface;
+    done_.erase(it);
+    return s;
+  }
 
-void ArtAhead::join() {
-  useWindowFormat(SDL_PIXELFORMAT_UNKNOWN);
-  if (worker_.valid()) done_ = worker_.get();
-}
+ private:
+  struct Held {
+    SDL_Surface* surface;
+    bool converted = false;
+  };
+  void convertAll() {
+    const Uint32 format = format_.load(std::memory_order_acquire);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) return;
+    for (auto& [key, held] : done_) {
+      if (!held.converted && fullyOpaque(held.surface)) held.surface = inFormat(held.surface, format);
+      held.converted = true;
+    }
+  }
+
+  Assets assets_;
+  std::vector<ArtSize> pictures_;
+  size_t next_ = 0;
+  std::map<Key, Held> done_;
+  std::atomic<Uint32> format_{SDL_PIXELFORMAT_UNKNOWN};
+};
+
+ArtAhead::ArtAhead(Preparer& preparer, Assets assets, std::vector<ArtSize> pictures)
+    : work_(std::make_shared<Work>(std::move(assets), std::move(pictures))), job_(preparer.start(work_)) {}
+
+ArtAhead::~ArtAhead() { job_.reset(); }
+
+void ArtAhead::useWindowFormat(Uint32 format) { work_->setFormat(format); }
 
 SDL_Surface* ArtAhead::take(const std::string& path, int w, int h) {
-  join();
-  auto it = done_.find(Key{path, w, h});
-  if (it == done_.end()) return nullptr;
-  SDL_Surface* s = it->second;
-  done_.erase(it);
-  return s;
+  job_->finish();
+  return work_->take(Work::Key{path, w, h});
 }
 
 }  // namespace engine

@@ -1,31 +1,51 @@
 #include "platform/services/background_fetch.h"
 
-#include <chrono>
 #include <exception>
 
 namespace engine {
 
-BackgroundFetch::BackgroundFetch(std::shared_ptr<HttpClient> client, HttpRequest request) : url_(request.url) {
+// The whole request in one step: a blocking GET cannot be cut.
+class BackgroundFetch::Work : public AheadWork {
+ public:
+  Work(std::shared_ptr<HttpClient> client, HttpRequest request)
+      : client_(std::move(client)), request_(std::move(request)) {}
+  bool step(const StopToken&) override {
+    try {
+      response_ = client_->get(request_);
+    } catch (const std::exception& e) {
+      response_ = HttpResponse{.error = e.what()};
+    }
+    return false;
+  }
+  // Only once the work is complete.
+  HttpResponse response() { return std::move(response_); }
+
+ private:
+  std::shared_ptr<HttpClient> client_;
+  HttpRequest request_;
+  HttpResponse response_{.error = "not run"};
+};
+
+BackgroundFetch::BackgroundFetch(Preparer& preparer, std::shared_ptr<HttpClient> client, HttpRequest request)
+    : url_(request.url) {
   if (!client) {
     response_ = HttpResponse{.error = "no HTTP client"};
     return;
   }
-  // The future of std::async waits for its thread when it goes.
-  future_ = std::async(std::launch::async, [client = std::move(client), request = std::move(request)] {
-    try {
-      return client->get(request);
-    } catch (const std::exception& e) {
-      return HttpResponse{.error = e.what()};
-    }
-  });
+  work_ = std::make_shared<Work>(std::move(client), std::move(request));
+  job_ = preparer.start(work_);
 }
 
-bool BackgroundFetch::done() const {
-  return response_ || future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
+// The job waits for its step (a thread's) or drops it unstarted (a slice's).
+BackgroundFetch::~BackgroundFetch() = default;
+
+bool BackgroundFetch::done() const { return response_ || job_->done(); }
 
 const HttpResponse& BackgroundFetch::wait() {
-  if (!response_) response_ = future_.get();
+  if (!response_) {
+    job_->finish();
+    response_ = work_->response();
+  }
   return *response_;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
-// One HTTP GET on a worker thread of its own: the caller goes on with its
-// work while the request runs, and takes the response when it needs it,
-// waiting only for what is left of the request. The request's own time
-// limits bound every wait.
-#include <future>
+// One HTTP GET as work prepared ahead (on a worker thread of its own on the
+// desktop): the caller goes on with its work while the request runs, and
+// takes the response when it needs it, waiting only for what is left of the
+// request. The request's own time limits bound every wait.
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/ahead/preparer.h"
 #include "platform/services/device_services.h"
 
 namespace engine {
@@ -16,9 +16,9 @@ class BackgroundFetch {
  public:
   // Starts the request at once. Without a client the response is "not
   // reached" from the start.
-  BackgroundFetch(std::shared_ptr<HttpClient> client, HttpRequest request);
-  // Waits for the worker, so no request outlives its owner.
-  ~BackgroundFetch() = default;
+  BackgroundFetch(Preparer& preparer, std::shared_ptr<HttpClient> client, HttpRequest request);
+  // Waits for a request under way, so none outlives its owner.
+  ~BackgroundFetch();
   BackgroundFetch(const BackgroundFetch&) = delete;
   BackgroundFetch& operator=(const BackgroundFetch&) = delete;
 
@@ -29,8 +29,10 @@ class BackgroundFetch {
   const HttpResponse& wait();
 
  private:
+  class Work;
   std::string url_;
-  std::future<HttpResponse> future_;
+  std::shared_ptr<Work> work_;
+  std::unique_ptr<AheadJob> job_;
   std::optional<HttpResponse> response_;
 };
 

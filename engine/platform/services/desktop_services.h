@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "platform/services/curl_http_client.h"
 #include "platform/services/device_services.h"
 
 namespace engine {
@@ -44,11 +45,6 @@ class SdlBrowser : public Browser {
   bool open(const std::string& url) override;
 };
 bool isWebAddress(const std::string& url);
-
-class CurlHttpClient : public HttpClient {
- public:
-  HttpResponse get(const HttpRequest& request) override;
-};
 
 // "key=value" lines in one file, rewritten atomically on every change. Lines
 // that are not a key and a whole number are ignored; keys holding '=' or a

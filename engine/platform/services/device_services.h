@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ahead/preparer.h"
 #include "platform/services/ad_network.h"
 #include "platform/services/assets.h"
 #include "platform/services/event_queue.h"
@@ -91,6 +92,9 @@ struct Services {
   // The game makes one when none is given.
   std::shared_ptr<EventQueue> events;
   std::shared_ptr<ads::AdNetwork> ads;  // none: the game shows no ads
+  // Where work is prepared ahead (pictures, sounds, the probe): the build's
+  // Preparer when none is given. The main loop gives it time between frames.
+  std::shared_ptr<Preparer> ahead;
 };
 
 }  // namespace engine

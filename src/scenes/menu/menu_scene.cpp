@@ -18,10 +18,10 @@
 #include "menu/menucamera.h"
 #include "menu/playgame.h"
 #include "menu/savesetting.h"
+#include "menu/spin/fortad.h"
 #include "platform/game.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
-#include "rewards/fortad.h"
 #include "scenes/menu/hero_stage.h"
 #include "scenes/menu/menu_buttons.h"
 #include "scenes/menu/menu_layout.h"
@@ -223,8 +223,9 @@ void buildMenuScene(engine::Game& game, const MenuSceneDef& def, std::shared_ptr
 
 void registerMenuScene(engine::Game& game, const MenuSceneDef& def) {
   auto ahead = std::make_shared<probe::ProbeAhead>();
-  game.scenes().prepare(scenes::kMenu,
-                        [ahead, url = def.probeAddress](engine::Game& g) { ahead->start(g.services().http, url); });
+  game.scenes().prepare(scenes::kMenu, [ahead, url = def.probeAddress](engine::Game& g) {
+    ahead->start(*g.services().ahead, g.services().http, url);
+  });
   game.scenes().add(scenes::kMenu, [ahead, def](engine::Game& g) { buildMenuScene(g, def, ahead->take()); });
 }
 

@@ -1,7 +1,7 @@
-#include "rewards/fortad.h"
+#include "menu/spin/fortad.h"
 
+#include "menu/spin/spin_banner.h"
 #include "platform/object.h"
-#include "rewards/spin_banner.h"
 #include "ui/click_sound.h"
 #include "ui/refs.h"
 

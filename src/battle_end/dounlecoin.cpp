@@ -1,4 +1,4 @@
-#include "arena/dounlecoin.h"
+#include "battle_end/dounlecoin.h"
 
 #include "platform/object.h"
 #include "platform/ui/widgets.h"

@@ -1,10 +1,10 @@
-#include "scenes/sound_bank.h"
+#include "sound/sound_bank.h"
 
 #include <memory>
 
 #include "platform/audio/song_stream.h"
 #include "platform/audio/synth.h"
-#include "scenes/sound_presets.h"
+#include "sound/sound_presets.h"
 
 namespace zubly {
 

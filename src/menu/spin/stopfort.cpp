@@ -1,7 +1,7 @@
-#include "rewards/stopfort.h"
+#include "menu/spin/stopfort.h"
 
+#include "menu/spin/spin_banner.h"
 #include "platform/object.h"
-#include "rewards/spin_banner.h"
 #include "state/vocabulary.h"
 #include "ui/click_sound.h"
 #include "ui/refs.h"

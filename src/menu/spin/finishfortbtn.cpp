@@ -1,7 +1,7 @@
-#include "rewards/finishfortbtn.h"
+#include "menu/spin/finishfortbtn.h"
 
-#include "menu/language.h"
-#include "rewards/spin_banner.h"
+#include "menu/spin/spin_banner.h"
+#include "state/language.h"
 #include "state/save_access.h"
 #include "ui/refs.h"
 

@@ -1,4 +1,4 @@
-#include "rewards/spin_banner.h"
+#include "menu/spin/spin_banner.h"
 
 #include "rewards/adcontrol.h"
 

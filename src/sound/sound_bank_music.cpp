@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "scenes/sound_bank.h"
+#include "sound/sound_bank.h"
 
 namespace zubly {
 

@@ -1,4 +1,4 @@
-#include "arena/doublevideo.h"
+#include "battle_end/doublevideo.h"
 
 #include "rewards/show_rewarded.h"
 #include "state/vocabulary.h"

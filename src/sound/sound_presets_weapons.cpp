@@ -1,5 +1,5 @@
 // Shots, blades, blasts and the props' sounds.
-#include "scenes/sound_presets.h"
+#include "sound/sound_presets.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "rewards/finalfort.h"
+#include "menu/spin/finalfort.h"
 
 #include <string>
 

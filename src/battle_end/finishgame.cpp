@@ -1,4 +1,4 @@
-#include "arena/finishgame.h"
+#include "battle_end/finishgame.h"
 
 #include "platform/game.h"
 #include "platform/ui/widgets.h"

@@ -1,5 +1,5 @@
 // Interface, fighter and outcome sounds.
-#include "scenes/sound_presets.h"
+#include "sound/sound_presets.h"
 
 #include "platform/audio/sequencer.h"
 

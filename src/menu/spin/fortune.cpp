@@ -1,4 +1,4 @@
-#include "rewards/fortune.h"
+#include "menu/spin/fortune.h"
 
 #include <cmath>
 
