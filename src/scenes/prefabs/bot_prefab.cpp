@@ -86,7 +86,7 @@ BotParts buildBot(engine::Game& game, const BotPrefabDef& def) {
              .art = std::string("fighters/bot_") + (def.color == "green" ? "green" : "red") + "_",
              .spriteSize = tuning::kBotSpriteSize,
              .body = {tuning::kBotMass, tuning::kBotWidth, tuning::kBotHeight, tuning::kBotCornerCut,
-                      tuning::kBotFriction, layers.bots},
+                      tuning::kBotFriction, layers.bots, tuning::kBotGravityScale},
              .feetY = tuning::kBotFeetY});
   engine::Object& o = *fighter.object;
   parts.object = &o;

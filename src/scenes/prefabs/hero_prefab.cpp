@@ -39,7 +39,7 @@ HeroParts buildHero(engine::Game& game, const HeroPrefabDef& def) {
              .art = "fighters/zubly_",
              .spriteSize = tuning::kHeroSpriteSize,
              .body = {tuning::kHeroMass, tuning::kHeroWidth, tuning::kHeroHeight, tuning::kHeroCornerCut,
-                      tuning::kHeroFriction, layers.fighters},
+                      tuning::kHeroFriction, layers.fighters, tuning::kHeroGravityScale},
              .feetY = tuning::kHeroFeetY});
   parts.object = fighter.object;
   parts.groundCheck = fighter.groundCheck;

@@ -3,13 +3,15 @@
 // units), kilograms, seconds. The physics step is 0.02 s (50 Hz).
 //
 // The hero's jump is a fixed impulse of 38 N·s along up, so its take-off
-// speed is 38 / mass. With 3.8 kg that is 10 m/s, and with a gravity of
-// 20 m/s² the feet rise (measured in the hero's tests) 2.40 m on a press of
-// one physics step and 2.59 m on a quick press (the two ground jumps),
-// enough to land on a platform 2.5 m up; holding the button re-jumps four
-// more steps at full speed and reaches 3.36 m. The run speed
-// is set directly (3.2 m/s); the hero's collider has no friction, so the
-// speed is exact on the ground and the hero does not cling to walls.
+// speed is 38 / mass. With 3.8 kg that is 10 m/s, and under the hero's
+// gravity of 50 m/s² (the world's 20 at a scale of 2.5) the feet rise
+// (measured in the hero's tests) 0.90 m on a tap (one physics step), one
+// and a half times the hero's height, and land 0.38 s later; holding the
+// button re-jumps five more steps at full speed and reaches 1.80 m, three
+// heights, landing after 0.56 s. A quick, snappy jump: the hero goes where
+// the thumb says and is never long in the air. The run speed is set
+// directly (3.2 m/s); the hero's collider has no friction, so the speed is
+// exact on the ground and the hero does not cling to walls.
 #include <cstdint>
 
 #include "platform/math.h"
@@ -23,7 +25,8 @@ namespace zubly::tuning {
 inline constexpr engine::Vec2 kGravity{0.0f, -20.0f};  // m/s²
 
 // The hero ----------------------------------------------------------------
-inline constexpr float kHeroMass = 3.8f;  // kg: 38 N·s gives 10 m/s
+inline constexpr float kHeroMass = 3.8f;          // kg: 38 N·s gives 10 m/s
+inline constexpr float kHeroGravityScale = 2.5f;  // of the world's gravity: 50 m/s²
 // Collision outline: a box with its lower corners cut off, so the feet slide
 // over the seams between platform pieces instead of catching on them.
 inline constexpr float kHeroWidth = 0.44f;      // m
@@ -43,7 +46,8 @@ inline constexpr engine::Vec2 kHeroSpriteSize{0.56f, 0.64f};  // m
 // hop (8.7 m/s) rises 1.8 m. Hits and stars knock a bot up less than the
 // hero for the same reason. The bots share the hero's outline and its
 // frictionless sides; their run speed (3.2 m/s) is set directly.
-inline constexpr float kBotMass = 5.5f;  // kg
+inline constexpr float kBotMass = 5.5f;          // kg
+inline constexpr float kBotGravityScale = 1.0f;  // of the world's gravity
 inline constexpr float kBotWidth = kHeroWidth;
 inline constexpr float kBotHeight = kHeroHeight;
 inline constexpr float kBotCornerCut = kHeroCornerCut;
