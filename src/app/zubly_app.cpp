@@ -70,7 +70,8 @@ int runApp(int argc, const char* const* argv) {
                                .battles = command.battles,
                                .seed = opt.seed,
                                .idleHero = command.idleHero,
-                               .skill = command.skill},
+                               .skill = command.skill,
+                               .tuning = command.tuning},
                               std::cout, std::cerr);
 
   // A bad script fails before any window opens.

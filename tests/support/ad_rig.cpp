@@ -4,11 +4,13 @@
 #include "platform/ui/widgets.h"
 #include "rewards/house_ad_overlay.h"
 #include "scenes/scene_list.h"
+#include "support/source_assets.h"
 
 namespace zubly::test {
 
 AdRig::AdRig(double fill) {
   engine::Services s;
+  s.assets = sourceAssets();  // the battle maps, for a battle after the menu
   s.dataFolder = std::make_shared<engine::FixedDataFolder>(folder.path());
   s.preferences = std::make_shared<engine::FilePreferenceStore>(folder.path() + "/preferences.txt");
   s.events = std::make_shared<engine::EventQueue>();
