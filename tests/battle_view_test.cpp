@@ -7,7 +7,7 @@
 #include "platform/game.h"
 #include "platform/render/sprite.h"
 #include "platform/services/desktop_services.h"
-#include "scenes/prefabs/arena_tuning.h"
+#include "fighters/hero.h"
 #include "scenes/prefabs/camera_prefab.h"
 #include "scenes/prefabs/tuning.h"
 #include "scenes/scene_list.h"
@@ -65,7 +65,7 @@ TEST_P(BattleView, TheFightsViewReachesAsFarAsTheBotsShots) {
   const engine::Object* cam = game->findWithTag(zubly::tags::kMainCamera);
   ASSERT_NE(cam, nullptr);
   const float scale = cam->get<engine::Camera>()->viewScale;
-  const float halfWidth = zubly::tuning::kFightViewSize * scale * zubly::tuning::kNarrowestAspect;
+  const float halfWidth = zubly::hero::kZoomNormal * scale * zubly::tuning::kNarrowestAspect;
   EXPECT_GT(zubly::botShotReach(), 11.0f);  // the pistol's: 1.1 m ahead, then 0.38 s at 27 m/s
   EXPECT_GE(halfWidth + 1e-3f, zubly::botShotReach());
   EXPECT_LT(halfWidth, zubly::botShotReach() + 0.5f) << "no wider than it needs";

@@ -11,8 +11,8 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
-#include "scenes/prefabs/arena_tuning.h"
 #include "scenes/prefabs/tuning.h"
+#include "state/tuning_list.h"
 #include "state/vocabulary.h"
 #include "weapons/straight_shot.h"
 
@@ -27,7 +27,7 @@ float botShotReach() {
   return reach;
 }
 
-float battleViewScale() { return botShotReach() / (tuning::kFightViewSize * tuning::kNarrowestAspect); }
+float battleViewScale() { return botShotReach() / (hero::kZoomNormal * tuning::kNarrowestAspect); }
 
 CameraParts buildBattleCamera(engine::Game& game, const char* backdropArt) {
   auto layers = tuning::physicsLayers(game.physics());

@@ -3,7 +3,7 @@
 #include "fighters/hero.h"
 #include "platform/game.h"
 #include "platform/render/sprite.h"
-#include "scenes/prefabs/arena_tuning.h"
+#include "state/tuning_list.h"
 #include "scenes/prefabs/fighter_wiring.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/vocabulary.h"
@@ -42,7 +42,7 @@ HeroParts buildHero(engine::Game& game, const HeroPrefabDef& def) {
              .spriteSize = tuning::kHeroSpriteSize,
              .body = {tuning::kHeroMass, tuning::kHeroWidth, tuning::kHeroHeight, tuning::kHeroCornerCut,
                       tuning::kHeroFriction, layers.fighters, tuning::kHeroGravityScale},
-             .feetY = tuning::kHeroFeetY});
+             .feetY = tuning::heroFeetY()});
   parts.object = fighter.object;
   parts.groundCheck = fighter.groundCheck;
   parts.marker = &game.create("heromarker", fighter.object);
