@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/physics/body.h"
 #include "platform/tiled/tiled_map.h"
+#include "rewards/adcontrol.h"
 #include "scenes/map_art.h"
 #include "scenes/map_limits.h"
 #include "scenes/map_objects.h"
@@ -159,6 +160,8 @@ void buildMap(engine::Game& game, const engine::TiledMap& map) {
   const int lvl = map.wholeProperty("lvl", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   tuning::applyWorldTuning(game.physics());
   buildAdService(game);
+  // A battle has no banner: the control buttons lie where it would go.
+  if (Adcontrol* ads = Adcontrol::instance(game); ads && ads->bannerShown()) ads->StopBannerAd();
   MapContext c{.game = game, .map = map, .hud = buildBattleHud(game), .art = mapArtOf(map, game.log()), .lvl = lvl};
   c.camera = buildBattleCamera(game, c.art.background.c_str()).object->ref();
   buildReadyBoard(game);

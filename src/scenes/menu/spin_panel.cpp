@@ -4,6 +4,7 @@
 #include "menu/spin/finishfortbtn.h"
 #include "menu/spin/fortune.h"
 #include "menu/spin/playfort.h"
+#include "menu/spin/spin_banner_guard.h"
 #include "menu/spin/stopfort.h"
 #include "platform/game.h"
 #include "platform/ui/widgets.h"
@@ -112,6 +113,7 @@ SpinPanel buildSpinPanel(engine::Game& game, const SpinTargets& targets) {
 
   engine::Object& close = closeButton(game, "closespin", kPanel.around(868, 62, 76, L), panel, &panel);
   close.add<cancelbtn>().visible = s.wheel.arrow;
+  panel.add<SpinBannerGuard>();
   s.panel = panel.ref();
   return s;
 }
