@@ -47,9 +47,9 @@ struct BotOptions {
   bool realBattle = false;
 };
 
-constexpr float kMass = zubly::tuning::kBotMass;
-constexpr float kJumpSpeed = zubly::bot::kJumpImpulse / kMass;  // m/s
-constexpr float kHopSpeed = zubly::bot::kHopImpulse / kMass;    // m/s
+inline const float kMass = zubly::tuning::kBotMass;
+inline const float kJumpSpeed = zubly::bot::kJumpImpulse / kMass;  // m/s
+inline const float kHopSpeed = zubly::bot::kHopImpulse / kMass;    // m/s
 
 inline const char* const kClipNames[] = {"gun1boom",     "gun3boom", "gun4boom", "gun5boom1", "gun5boom2",
                                          "botswing",     "damage",   "splash",   "dead",      "starsound",

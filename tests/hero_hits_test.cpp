@@ -4,7 +4,7 @@ namespace {
 
 using herotest::Arena;
 
-constexpr float kMass = zubly::tuning::kHeroMass;
+const float kMass = zubly::tuning::kHeroMass;
 
 struct DamageCase {
   const char* tag;

@@ -7,9 +7,9 @@ using herotest::kJump;
 using herotest::kLeft;
 using herotest::kRight;
 
-constexpr float kTakeOff = zubly::hero::kJumpImpulse / zubly::tuning::kHeroMass;  // m/s
+const float kTakeOff = zubly::hero::kJumpImpulse / zubly::tuning::kHeroMass;  // m/s
 // The speed one physics step of the hero's gravity takes off, m/s.
-constexpr float kStepFall = -zubly::tuning::kGravity.y * zubly::tuning::kHeroGravityScale * 0.02f;
+const float kStepFall = -zubly::tuning::kGravity.y * zubly::tuning::kHeroGravityScale * 0.02f;
 
 // Running sets the speed directly: 3.2 m/s while a direction is held, 0 at
 // once when none is (no sliding); the facing stays as it was.

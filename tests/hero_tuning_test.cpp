@@ -10,7 +10,7 @@ using herotest::Arena;
 using herotest::kJump;
 using herotest::kRight;
 
-float feetY(Arena& arena) { return arena.heroObject().position().y + zubly::tuning::kHeroFeetY; }
+float feetY(Arena& arena) { return arena.heroObject().position().y + zubly::tuning::heroFeetY(); }
 
 struct JumpMeasure {
   float apex = 0;  // m the feet rise above the take-off

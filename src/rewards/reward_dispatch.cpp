@@ -1,6 +1,5 @@
 #include "rewards/reward_dispatch.h"
 
-#include "battle_end/dounlecoin.h"
 #include "platform/game.h"
 #include "platform/ui/widgets.h"
 #include "state/coin_display.h"
@@ -46,22 +45,17 @@ void payCoins(engine::Game& game) {
     if (auto* label = shown->get<engine::TextLabel>()) label->text = coinRewardText(added);
 }
 
-void doubleBattleCoins(engine::Game& game) {
-  if (engine::Object* button = game.findShownByName(names::kDoubleCoins))
-    if (auto* twice = button->get<dounlecoin>()) twice->doublecoin();
-}
-
 }  // namespace
 
 std::string coinRewardText(int32_t coins) { return "+" + std::to_string(coins); }
 
-void payReward(engine::Game& game, const std::string& reason) {
+void payReward(engine::Game& game, const std::string& reason, RewardTakers& takers) {
   if (reason == reasons::kGame)
     hideAdPanels(game);
   else if (reason == reasons::kCoin)
     payCoins(game);
   else if (reason == reasons::kDouble)
-    doubleBattleCoins(game);
+    takers.payFirstShown(reason);
 }
 
 }  // namespace zubly

@@ -7,11 +7,14 @@
 //            menu's coin label and rating show (CoinDisplay); the label of
 //            the shown object tagged "coin" says what the coin file took
 //            ("+300");
-//   "double" the shown double-coins button of a battle panel doubles the
-//            panel's coins, once: the button hides itself;
+//   "double" the shown taker of that reason is paid (the outcome panel's
+//            double-coins button doubles the panel's coins, once, and hides
+//            itself);
 //   anything else, or nothing, pays nothing.
 #include <cstdint>
 #include <string>
+
+#include "rewards/reward_takers.h"
 
 namespace engine {
 class Game;
@@ -24,6 +27,6 @@ inline constexpr int kCoinReward = 300;  // coins, added to the "coin" preferenc
 // How the video's coins read on the label tagged "coin": "+300".
 std::string coinRewardText(int32_t coins);
 
-void payReward(engine::Game& game, const std::string& reason);
+void payReward(engine::Game& game, const std::string& reason, RewardTakers& takers);
 
 }  // namespace zubly

@@ -40,7 +40,7 @@ HeroParts buildHero(engine::Game& game, const HeroPrefabDef& def) {
              .spriteSize = tuning::kHeroSpriteSize,
              .body = {tuning::kHeroMass, tuning::kHeroWidth, tuning::kHeroHeight, tuning::kHeroCornerCut,
                       tuning::kHeroFriction, layers.fighters, tuning::kHeroGravityScale},
-             .feetY = tuning::kHeroFeetY});
+             .feetY = tuning::heroFeetY()});
   parts.object = fighter.object;
   parts.groundCheck = fighter.groundCheck;
   parts.behaviour = &fighter.object->add<hero>();
