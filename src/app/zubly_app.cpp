@@ -21,6 +21,7 @@
 #include "platform/services/desktop_services.h"
 #include "rewards/house_ad_overlay.h"
 #include "scenes/map_scene.h"
+#include "scenes/prefabs/house_ad_prefab.h"
 #include "scenes/scene_list.h"
 #include "sim/simulate.h"
 #include "sound/sound_bank.h"
@@ -94,7 +95,7 @@ int runApp(int argc, const char* const* argv) {
   auto adNetwork = makeLocalAdNetwork(services.events, seed ^ kAdSeedSalt, command.adFill);
   services.ads = adNetwork;
   engine::Game game(std::move(services), seed, std::move(audio));
-  showHouseAdsIn(game, *adNetwork);
+  showHouseAdsIn(game, *adNetwork, houseAdBuilders());
   // A money move a kill cut short is finished, and a battle fee taken for a
   // battle that never started comes back, before anything reads the coins.
   finishMoneyMoves(saveFilesOf(game), game.log());

@@ -140,7 +140,7 @@ void Adcontrol::HandleOnAdCloseRBVA() {
   if (isRewardGiven) {
     log("restart");
     isRewardGiven = false;
-    payReward(game(), comingForRewardVideo);
+    payReward(game(), comingForRewardVideo, rewardTakers);
   }
   LoadRewardBaseVideoAd();
 }

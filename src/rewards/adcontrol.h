@@ -13,6 +13,7 @@
 #include "platform/behaviour.h"
 #include "platform/services/ad_network.h"
 #include "rewards/ad_load_retry.h"
+#include "rewards/reward_takers.h"
 
 namespace zubly {
 
@@ -58,6 +59,13 @@ class Adcontrol : public engine::Behaviour {
 
   bool bannerShown() const { return currentBanner != nullptr; }
 
+  // A behaviour that pays a reason's reward itself asks for it here; it is
+  // paid while its object is shown (the outcome panel's double-coins button
+  // for "double").
+  void takeReward(std::string reason, engine::ObjectRef taker, std::function<void()> pay) {
+    rewardTakers.add(std::move(reason), taker, std::move(pay));
+  }
+
  private:
   engine::ads::AdNetwork* network() const;
   void log(const std::string& line);
@@ -76,6 +84,7 @@ class Adcontrol : public engine::Behaviour {
   std::string appId;
   bool isRewardGiven = false;
   AdLoadRetry videoRetry, interstitialRetry;
+  RewardTakers rewardTakers;
   std::shared_ptr<Adcontrol*> alive_ = std::make_shared<Adcontrol*>(this);
 };
 
