@@ -154,7 +154,8 @@ void bot::stand() {
 
 void bot::onPhysicsStep() {
   const engine::Object* feet = groundCheck.get();
-  gr = feet && game().physics().overlapCircle(feet->position().xy(), kProbeRadius, WhatIsGR);
+  gr = feet &&
+       game().physics().overlapCircleNear(rb ? rb->box2d() : nullptr, feet->position().xy(), kProbeRadius, WhatIsGR);
   if (canmove && rb) rb->setVelocity({run, rb->velocity().y});
 }
 

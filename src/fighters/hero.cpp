@@ -121,7 +121,8 @@ void hero::onPhysicsStep() {
     ++doublejump;
   }
   const engine::Object* feet = groundCheck.get();
-  gr = feet && game().physics().overlapCircle(feet->position().xy(), kProbeRadius, WhatIsGR);
+  gr = feet &&
+       game().physics().overlapCircleNear(rb ? rb->box2d() : nullptr, feet->position().xy(), kProbeRadius, WhatIsGR);
   if (gr) doublejump = 0;
   if (!canmove) return;
   if (buttonHeld(btnright, posBtnRight)) {
