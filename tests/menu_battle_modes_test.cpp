@@ -168,12 +168,17 @@ TEST(MenuBattleModes, APressOpensALockAtItsRankOrAbove) {
   openModes(rig, "1000", "1");
   rig.object("zvannum").get<engine::TextLabel>()->text = "3";
   auto& locks = *rig.object("SelectLevel").get<zubly::Openlevelwithrank>();
-  void (zubly::Openlevelwithrank::*const presses[])() = {
-      &zubly::Openlevelwithrank::leveltwoopen, &zubly::Openlevelwithrank::levelthreeopen,
-      &zubly::Openlevelwithrank::levelfouropen, &zubly::Openlevelwithrank::levelfiveopen};
+  const auto press = [&locks](int mode) {
+    switch (mode) {
+      case 2: return locks.leveltwoopen();
+      case 3: return locks.levelthreeopen();
+      case 4: return locks.levelfouropen();
+      default: return locks.levelfiveopen();
+    }
+  };
   for (int mode = 2; mode <= 5; ++mode) {
     SCOPED_TRACE("mode " + std::to_string(mode));
-    (locks.*presses[mode - 2])();
+    press(mode);
     const bool opens = mode <= 3;
     EXPECT_EQ(rig.active("lockLevel" + std::to_string(mode - 1)), !opens);
     EXPECT_EQ(rig.active("NoRank" + std::to_string(mode)), !opens);
