@@ -1,11 +1,12 @@
 #pragma once
-// The rank shop's buy button. On release it looks for the rank whose price
-// the price label shows, and buys it when the coin label shows at least that
-// price: the coin file pays, the rank file holds the new rank, and the shop
-// and the rank card show it, with the next rank on offer. One press buys
-// one rank at most, even with coins for more. Nothing bought shows the
-// too-few-coins message. The labels and badges are the menu controller's
-// (rank_labels.h); `mon` is the menu's coin label.
+// The rank shop's buy button. On release it buys the rank above the one in
+// the rank file when the coin file holds its price (both files read afresh,
+// never the labels): the coins and the new rank are written as one money
+// move, and the shop and the rank card show it, with the next rank on
+// offer. One press buys one rank at most, even with coins for more. Nothing
+// bought shows the too-few-coins message; a purchase that cannot be written
+// shows `saveerror` and changes nothing. The labels and badges are the menu
+// controller's (rank_labels.h); `mon` is the menu's coin label.
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,7 @@ class buylevel : public engine::Behaviour, public RankLabels {
   engine::ObjectRef mon;       // the menu's coin label
   engine::ObjectRef nocoin;    // the too-few-coins message
   engine::ObjectRef youbuyit;  // the new-rank message
+  engine::ObjectRef saveerror; // the line that says the coins could not be saved
 
   void onPointerUp() override;
 

@@ -98,7 +98,7 @@ void menucamera::applyLanguage(Language language) {
 }
 
 void menucamera::showRank(const SaveFiles& saves, bool absent) {
-  levelup = absent ? defaults::kRank : saves.readInt(files::kRank).value_or(0);
+  levelup = absent ? defaults::kRank : ladder::heldRank(saves.readInt(files::kRank));
   showRankNumbers(*this, levelup);
   if (std::optional<Language> language = languageOf(pipka))
     showRankTitles(*this, levelup, *language, NextTitle::AsNext);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "arena/camera.h"
+#include "arena/chest_tally.h"
 #include "platform/game.h"
 #include "platform/log.h"
 #include "platform/physics/body.h"
@@ -164,6 +165,7 @@ void buildMap(engine::Game& game, const engine::TiledMap& map) {
   if (Adcontrol* ads = Adcontrol::instance(game); ads && ads->bannerShown()) ads->StopBannerAd();
   MapContext c{.game = game, .map = map, .hud = buildBattleHud(game), .art = mapArtOf(map, game.log()), .lvl = lvl};
   c.camera = buildBattleCamera(game, c.art.background.c_str()).object->ref();
+  c.camera->add<ChestTally>().lines = c.hud.chestlines;
   buildReadyBoard(game);
   buildPausedScreen(game);
   buildObjects(c);

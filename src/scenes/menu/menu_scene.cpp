@@ -34,6 +34,7 @@
 #include "scenes/menu/wardrobe_panel.h"
 #include "scenes/prefabs/ad_controls.h"
 #include "scenes/prefabs/ad_service_prefab.h"
+#include "scenes/prefabs/save_error_line.h"
 #include "scenes/prefabs/ui_kit.h"
 #include "state/loadout.h"
 #include "state/vocabulary.h"
@@ -152,6 +153,7 @@ void rankPurchase(engine::Game& game, const MenuObjects& m) {
   buy.mon = m.status.text1;
   buy.nocoin = m.shop.nocoin;
   buy.youbuyit = m.shop.youbuyit;
+  buy.saveerror = buildSaveErrorLine(game, "saveerror3", *m.shop.ranktext.get(), 24).ref();
   button.add<justsound>().click = game.clips().get("click");
 
   engine::Object& onward = *m.shop.youbuyitgo.get();
