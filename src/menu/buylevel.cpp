@@ -38,13 +38,14 @@ void buylevel::buy(int rank) {
     return;
   }
   coin = paid.coins;
-  setLabel(mon, std::to_string(coin));
+  setLabel(view->text1, std::to_string(coin));
   setShown(youbuyit, true);
   pipka = saves.readFirstLine(files::kLanguage).value_or("");
-  const auto badges = badgesOf(*this);
+  const auto badges = badgesOf(view->ranks);
   for (size_t i = 0; i < badges.size(); ++i) setShown(*badges[i], static_cast<int>(i) + 1 == rank);
-  showRankNumbers(*this, rank);
-  if (std::optional<Language> language = languageOf(pipka)) showRankTitles(*this, rank, *language, NextTitle::AsNext);
+  showRankNumbers(view->ranks, rank);
+  if (std::optional<Language> language = languageOf(pipka))
+    showRankTitles(view->ranks, rank, *language, NextTitle::AsNext);
   refreshRating(game());
 }
 
