@@ -55,8 +55,7 @@ TEST(MenuScene, EveryFieldHoldsTheObjectOfItsName) {
   for (const auto& [ref, name] : named) expectNamed(*ref, name);
   const auto badges = zubly::badgesOf(c);
   for (size_t i = 0; i < badges.size(); ++i) expectNamed(*badges[i], "uro" + std::to_string(i + 1));
-  const auto hats = zubly::loadout::hatsOf(const_cast<zubly::menucamera&>(c));
-  for (size_t i = 0; i < hats.size(); ++i) expectNamed(*hats[i], zubly::loadout::kHats[i].name);
+  for (size_t i = 0; i < c.hats.size(); ++i) expectNamed(c.hats[i], zubly::loadout::kHats[i].name);
   EXPECT_EQ(c.nameuro, save.nameuro);
   EXPECT_EQ(c.checkbox, save.checkbox);
   EXPECT_EQ(c.text2, save.text2);

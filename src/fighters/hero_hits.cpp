@@ -22,7 +22,7 @@ void hero::onTriggerEnter(engine::Object& other) {
   if (triggerKill() || death) return;
   int gun = pickupGunIndex(other.name());
   if (gun < 0) return;
-  fighter::showOnly(loadout::gunsOf(*this), gun);
+  fighter::showOnly(guns, gun);
   game().destroy(other);
   if (engine::Object* fire = firebtn.get()) fire->setActive(true);
 }

@@ -114,8 +114,7 @@ void controller(engine::Game& game, const MenuObjects& m, const MenuSceneDef& de
   auto& c = camera.add<menucamera>();
   static_cast<CaptionLabels&>(c) = captionsOf(m);
   static_cast<RankLabels&>(c) = rankLabelsOf(m);
-  const auto hats = loadout::hatsOf(c);
-  for (size_t i = 0; i < hats.size(); ++i) *hats[i] = m.stage.hats[i];
+  c.hats = m.stage.hats;
   c.checkbox = m.settings.checkbox;
   c.InputF = m.settings.InputF;
   c.Drop = m.settings.Drop;
