@@ -77,7 +77,12 @@ Module.onRuntimeInitialized = function () {
   showTurnText();
   syncAway();
 };
-// A run that ends (the quit question answered yes) leaves the page.
+// A run that ends (the quit question answered yes) leaves the page, back to
+// where the player came from. A page being left or reloaded ends the run
+// too (SDL hears it as a quit): that one goes nowhere else.
+var leaving = false;
+window.addEventListener("beforeunload", function () { leaving = true; });
+window.addEventListener("pagehide", function () { leaving = true; });
 Module.zublyEnded = function () {
-  history.go(-2);
+  if (!leaving) history.go(-2);
 };

@@ -157,7 +157,16 @@ class Browser {
       this.child.kill("SIGKILL");
       await ended;
     }
-    fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 5 });
+    // Chromium's helper processes may write to the profile a moment longer.
+    for (let i = 0; ; i++) {
+      try {
+        fs.rmSync(this.profile, { recursive: true, force: true });
+        break;
+      } catch (e) {
+        if (i === 50) throw e;
+        await sleep(100);
+      }
+    }
   }
 }
 
@@ -207,12 +216,13 @@ class Page {
   async dump() {
     return JSON.parse(await this.eval("Module._zubly_dump ? Module.ccall('zubly_dump', 'string', [], []) : 'null'"));
   }
-  // Where the shown screen object `name` is, in CSS pixels; null if not shown.
+  // Where the shown screen object `name` is (centre and size), in CSS
+  // pixels; null if not shown.
   async where(name) {
     const share = JSON.parse(await this.eval(`Module.ccall("zubly_where", "string", ["string"], [${JSON.stringify(name)}])`));
     if (!share) return null;
     const size = await this.eval("[innerWidth, innerHeight]");
-    return { x: share[0] * size[0], y: share[1] * size[1] };
+    return { x: share[0] * size[0], y: share[1] * size[1], w: share[2] * size[0], h: share[3] * size[1] };
   }
   async touch(type, points) {
     await this.send("Input.dispatchTouchEvent", {

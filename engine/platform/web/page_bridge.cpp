@@ -36,19 +36,20 @@ EMSCRIPTEN_KEEPALIVE const char* zubly_dump() {
   return engine::lastAnswer.c_str();
 }
 
-// The centre of the shown screen object `name` (the latest made of that
-// name) as shares of the screen's width and height from its top-left
-// corner, "[x, y]", or "null"; valid until the next call.
+// The centre and size of the shown screen object `name` (the latest made of
+// that name) as shares of the screen's width and height, from its top-left
+// corner: "[x, y, w, h]", or "null"; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* zubly_where(const char* name) {
   engine::lastAnswer = "null";
   if (!engine::exposed || !engine::exposedCanvas || !name) return engine::lastAnswer.c_str();
   const engine::Canvas& canvas = *engine::exposedCanvas;
+  const float wide = static_cast<float>(canvas.pixelsWide()), high = static_cast<float>(canvas.pixelsHigh());
   for (engine::Object* o : engine::exposed->objects()) {
     if (o->name() != name || !o->shown() || !o->get<engine::UiRect>()) continue;
-    const engine::Vec2 p = canvas.toPixels(canvas.centreOf(*o));
-    engine::lastAnswer = nlohmann::json::array({p.x / static_cast<float>(canvas.pixelsWide()),
-                                                p.y / static_cast<float>(canvas.pixelsHigh())})
-                             .dump();
+    const engine::Rect r = canvas.rectOf(*o);
+    const engine::Vec2 p = canvas.toPixels({r.x, r.y});
+    engine::lastAnswer =
+        nlohmann::json::array({p.x / wide, p.y / high, r.w * canvas.scale() / wide, r.h * canvas.scale() / high}).dump();
   }
   return engine::lastAnswer.c_str();
 }
