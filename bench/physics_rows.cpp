@@ -55,8 +55,8 @@ void stepBare(const b2World& gameWorld, BattleTiming& t) {
   ++t.samples;
   t.bodies += world->GetBodyCount();
   t.fixtures += fixtureCount(*world);
-  if (world->GetBodyCount() != gameWorld.GetBodyCount() ||
-      fixtureCount(*world) + dump.shapesLeftOut != fixtureCount(gameWorld))
+  if (world->GetBodyCount() + dump.sensorBodiesLeftOut != gameWorld.GetBodyCount() ||
+      fixtureCount(*world) + dump.shapesLeftOut + dump.sensorFixturesLeftOut != fixtureCount(gameWorld))
     t.mismatch = true;
   const float dt = engine::FrameClock::kStepTime;
   const int velocity = engine::PhysicsWorld::kVelocityIterations, position = engine::PhysicsWorld::kPositionIterations;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/physics/sensor_bodies.h"
+
 namespace bench {
 
 namespace {
@@ -63,7 +65,14 @@ WorldDump dumpWorld(const b2World& world) {
   d.continuous = world.GetContinuousPhysics();
   d.subStepping = world.GetSubStepping();
   // Box2D lists the newest body first; the dump keeps the order of creation.
-  for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) d.bodies.push_back(dumpBody(*b, d.shapesLeftOut));
+  for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+    if (engine::SensorBodies::isSensorBody(b)) {
+      ++d.sensorBodiesLeftOut;
+      for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++d.sensorFixturesLeftOut;
+      continue;
+    }
+    d.bodies.push_back(dumpBody(*b, d.shapesLeftOut));
+  }
   std::reverse(d.bodies.begin(), d.bodies.end());
   return d;
 }

@@ -2,7 +2,8 @@
 // A copy of a Box2D world's state (bodies, their fixtures and shapes, mass,
 // motion, flags, filters) taken from the game's own world, and a bare Box2D
 // world rebuilt from it: no contact listener, no game objects, only what
-// Box2D itself needs to step the same bodies.
+// Box2D itself needs to step the same bodies (so not the engine's sensor
+// bodies either).
 #include <box2d/box2d.h>
 
 #include <memory>
@@ -30,6 +31,9 @@ struct WorldDump {
   bool allowSleeping = true, warmStarting = true, continuous = true, subStepping = false;
   std::vector<BodyDump> bodies;
   int shapesLeftOut = 0;  // chains: the game makes none
+  // The engine's sensor bodies, which pair triggers Box2D itself would not:
+  // bare Box2D has no such pairs to find.
+  int sensorBodiesLeftOut = 0, sensorFixturesLeftOut = 0;
 };
 
 WorldDump dumpWorld(const b2World& world);

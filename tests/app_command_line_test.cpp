@@ -107,6 +107,13 @@ TEST(CommandLine, BadCommandLinesAreUsageErrors) {
       {{"--simulate", "map1", "--battles", "2", "--data-dir", "d"}, "--data-dir has no effect with --simulate"},
       {{"--simulate", "map1", "--battles", "2", "--map", "m.tmj"}, "--map has no effect with --simulate"},
       {{"--simulate", "map1", "--battles", "2", "--ad-fill", "never"}, "--ad-fill has no effect with --simulate"},
+      {{"--tune", "hero.mass=4"}, "--tune goes with --simulate"},
+      {{"--simulate", "map1", "--battles", "2", "--tune", "hero.weight=4"},
+       "--tune: no tuning value named \"hero.weight\""},
+      {{"--simulate", "map1", "--battles", "2", "--tune", "hero.mass=0"},
+       "--tune: bad value \"0\" for hero.mass (a number in kg)"},
+      {{"--simulate", "map1", "--battles", "2", "--tune"}, "--tune needs NAME=VALUE"},
+      {{"--simulate", "map1", "--battles", "2", "--tune-file"}, "--tune-file needs a file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::vector<std::string>(c.args.begin(), c.args.end())));
@@ -114,6 +121,27 @@ TEST(CommandLine, BadCommandLinesAreUsageErrors) {
     ASSERT_TRUE(std::holds_alternative<UsageError>(r));
     EXPECT_EQ(std::get<UsageError>(r).message, c.message);
   }
+}
+
+TEST(CommandLine, TuningOverridesComeInTheOrderGiven) {
+  zubly::test::TempFolder folder("zubly-tune");
+  folder.write("/feel.txt", "# jump feel\nhero.mass=4.5\nbot.mass=6\n");
+  folder.write("/bad.txt", "hero.mass=4.5\n\nbot.mass=light\n");
+  const std::string feel = folder.path() + "/feel.txt", bad = folder.path() + "/bad.txt";
+  const std::string missing = folder.path() + "/none.txt";
+
+  auto r = parse({"--simulate", "map1", "--battles", "2", "--tune", "hero.mass=4", "--tune-file", feel.c_str(),
+                  "--tune", "world.gravity=0,-18"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(r)) << std::get<UsageError>(r).message;
+  EXPECT_EQ(zubly::tuning::describe(std::get<CommandLine>(r).tuning), "hero.mass=4.5, bot.mass=6, world.gravity=0,-18");
+
+  auto broken = parse({"--simulate", "map1", "--battles", "2", "--tune-file", bad.c_str()});
+  ASSERT_TRUE(std::holds_alternative<UsageError>(broken));
+  EXPECT_EQ(std::get<UsageError>(broken).message,
+            "--tune-file " + bad + " line 3: bad value \"light\" for bot.mass (a number in kg)");
+  auto absent = parse({"--simulate", "map1", "--battles", "2", "--tune-file", missing.c_str()});
+  ASSERT_TRUE(std::holds_alternative<UsageError>(absent));
+  EXPECT_EQ(std::get<UsageError>(absent).message, "--tune-file " + missing + ": cannot be read");
 }
 
 namespace {

@@ -133,8 +133,10 @@ TEST(Decision, ADeadHeroIsThrownUpAgainOnEachLanding) {
     throws += std::abs(arena.body().velocity().y - thrown) < 1e-4f;
     highest = std::max(highest, arena.heroObject().position().y - ground);
   }
-  EXPECT_GE(throws, 2);  // two landings at least, ~0.66 s apart
-  EXPECT_GT(highest, 0.8f);
+  EXPECT_GE(throws, 2);  // two landings at least, ~0.26 s apart
+  // Up about as high as the throw's speed carries against the hero's gravity.
+  const float g = -zubly::tuning::kGravity.y * zubly::tuning::kHeroGravityScale;
+  EXPECT_GT(highest, 0.75f * thrown * thrown / (2 * g));
 }
 
 }  // namespace

@@ -21,10 +21,10 @@
 #include "scenes/prefabs/arena_prefabs.h"
 #include "scenes/prefabs/camera_prefab.h"
 #include "scenes/prefabs/props/burst_templates.h"
-#include "scenes/prefabs/props/prop_tuning.h"
 #include "scenes/prefabs/props/props.h"
 #include "scenes/prefabs/shot_prefabs.h"
 #include "state/save_files.h"
+#include "state/tuning_list.h"
 #include "state/vocabulary.h"
 #include "support/prop_arena.h"
 
@@ -259,9 +259,9 @@ TEST(Props, TheDuckCollectsOneActiveObject) {
 // not, and bumps into the duck instead.
 TEST(Props, TheDuckCollectsTheFirstSwimRingRolledIntoIt) {
   PropArena arena;
-  engine::Object& duck = props::makeDuck(*arena.game, {0, props::kDuckRadius});
+  engine::Object& duck = props::makeDuck(*arena.game, {0, zubly::tuning::kDuckRadius});
   const auto roll = [&] {
-    engine::Object& ring = props::makeRing(*arena.game, {-1.5f, props::kRingRadius});
+    engine::Object& ring = props::makeRing(*arena.game, {-1.5f, zubly::tuning::kRingRadius});
     EXPECT_TRUE(ring.hasTag(zubly::tags::kActive));
     arena.frames(1);
     ring.get<engine::Body>()->setVelocity({3, 0});

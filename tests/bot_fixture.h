@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "arena/camera.h"
-#include "arena/match_referee.h"
 #include "fighters/bot.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"
@@ -24,6 +23,7 @@
 #include "scenes/prefabs/bot_prefab.h"
 #include "scenes/prefabs/hero_prefab.h"
 #include "scenes/prefabs/tuning.h"
+#include "state/match_referee.h"
 #include "state/vocabulary.h"
 #include "support/battle_ground.h"
 #include "support/clips.h"
@@ -47,9 +47,9 @@ struct BotOptions {
   bool realBattle = false;
 };
 
-constexpr float kMass = zubly::tuning::kBotMass;
-constexpr float kJumpSpeed = zubly::bot::kJumpImpulse / kMass;  // m/s
-constexpr float kHopSpeed = zubly::bot::kHopImpulse / kMass;    // m/s
+inline const float kMass = zubly::tuning::kBotMass;
+inline const float kJumpSpeed = zubly::bot::kJumpImpulse / kMass;  // m/s
+inline const float kHopSpeed = zubly::bot::kHopImpulse / kMass;    // m/s
 
 inline const char* const kClipNames[] = {"gun1boom",     "gun3boom", "gun4boom", "gun5boom1", "gun5boom2",
                                          "botswing",     "damage",   "splash",   "dead",      "starsound",

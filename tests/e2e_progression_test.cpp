@@ -114,8 +114,8 @@ TEST(EndToEndProgression, TheLuckySpinPaysTheSectorItStopsOn) {
 }
 
 // 3500 coins at rank 1: the shop sells rank 2 for 3000, the message leads
-// to the battle modes, rank 2 opens the second mode's lock, and its go
-// button takes 150 of the 500 left and loads "map2".
+// to the battle modes, where the second mode's lock is already open, and
+// its go button takes 150 of the 500 left and loads "map2".
 TEST(EndToEndProgression, RankTwoBoughtOpensTheSecondMode) {
   ScriptRun run("rank2");
   storeCoins(run, "3500");
@@ -127,7 +127,6 @@ TEST(EndToEndProgression, RankTwoBoughtOpensTheSecondMode) {
       "tap buybtn\n"
       "dump bought.json\n"
       "tap youbuyitgo\n"
-      "tap lockLevel1\n"
       "dump unlocked.json\n"
       "tap gobtn2\n"
       "wait 4.1\n"
@@ -197,7 +196,6 @@ TEST(EndToEndProgression, TheWholeLoopInOneRun) {
       "tap rankcard\n"
       "tap buybtn\n"
       "tap youbuyitgo\n"
-      "tap lockLevel1\n"
       "tap gobtn2\n"
       "wait 4.1\n"
       "dump battle.json\n",

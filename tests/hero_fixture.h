@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "arena/match_referee.h"
 #include "fighters/btnposition.h"
 #include "fighters/hero.h"
 #include "platform/audio/audio_backend.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/canvas.h"
 #include "scenes/prefabs/hero_prefab.h"
 #include "scenes/prefabs/tuning.h"
+#include "state/match_referee.h"
 #include "state/vocabulary.h"
 #include "support/battle_ground.h"
 #include "support/clips.h"

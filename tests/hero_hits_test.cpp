@@ -4,7 +4,7 @@ namespace {
 
 using herotest::Arena;
 
-constexpr float kMass = zubly::tuning::kHeroMass;
+const float kMass = zubly::tuning::kHeroMass;
 
 struct DamageCase {
   const char* tag;
@@ -101,7 +101,9 @@ TEST(Hero, InvincibleIgnoresShotsButNotWater) {
   arena.hit("enemy", false);
   EXPECT_EQ(arena.h().health(), 180);
   EXPECT_NE(arena.material().r, 255.0f);
-  EXPECT_LT(std::abs(arena.body().velocity().y - vy), 1.0f);  // only gravity and the world step
+  // Only the two steps' gravity: no knock-up.
+  const float fall = -zubly::tuning::kGravity.y * zubly::tuning::kHeroGravityScale * 2 * 0.02f;
+  EXPECT_NEAR(arena.body().velocity().y - vy, -fall, 0.05f);
   arena.frame();
   EXPECT_NE(arena.h().lastTint(), engine::Color{});  // tinted while invincible
   EXPECT_GE(arena.material().r, 0.3f);

@@ -7,7 +7,9 @@ using herotest::kJump;
 using herotest::kLeft;
 using herotest::kRight;
 
-constexpr float kTakeOff = zubly::hero::kJumpImpulse / zubly::tuning::kHeroMass;  // m/s
+const float kTakeOff = zubly::hero::kJumpImpulse / zubly::tuning::kHeroMass;  // m/s
+// The speed one physics step of the hero's gravity takes off, m/s.
+const float kStepFall = -zubly::tuning::kGravity.y * zubly::tuning::kHeroGravityScale * 0.02f;
 
 // Running sets the speed directly: 3.2 m/s while a direction is held, 0 at
 // once when none is (no sliding); the facing stays as it was.
@@ -78,7 +80,7 @@ TEST(Hero, JumpHeldRejumpsFourTimesAndJumpsAgainOnLanding) {
     arena.step();
     counters.push_back(arena.h().jumpCounter());
     // After a jump the world step has taken one step of gravity off.
-    if (std::abs(arena.body().velocity().y - (kTakeOff - 20.0f * 0.02f)) < 1e-3f) ++fullSpeedSteps;
+    if (std::abs(arena.body().velocity().y - (kTakeOff - kStepFall)) < 1e-3f) ++fullSpeedSteps;
   }
   EXPECT_EQ(counters, (std::vector<int>{0, 1, 2, 3, 4, 5, 5, 5}));
   EXPECT_EQ(fullSpeedSteps, 6);
@@ -88,7 +90,7 @@ TEST(Hero, JumpHeldRejumpsFourTimesAndJumpsAgainOnLanding) {
   while (!arena.h().gr && steps++ < 200) arena.frame();
   ASSERT_TRUE(arena.h().gr);
   arena.step();
-  EXPECT_NEAR(arena.body().velocity().y, kTakeOff - 20.0f * 0.02f, 1e-3f);
+  EXPECT_NEAR(arena.body().velocity().y, kTakeOff - kStepFall, 1e-3f);
 }
 
 // A second press in the air re-jumps while the counter is 1 to 4; after
@@ -102,7 +104,7 @@ TEST(Hero, SecondPressInAirRejumpsOnlyBeforeRestart) {
     arena.step();  // two ground jumps; the counter is 1 now
     arena.drop(kJump);
     ASSERT_EQ(arena.h().jumpCounter(), 1);
-    arena.frames(late ? 22 : 6);  // 0.1 s or 0.37 s after the jumps
+    arena.frames(late ? 19 : 6);  // 0.1 s or 0.32 s after the jumps (it lands at 0.44 s)
     ASSERT_FALSE(arena.h().gr);
     const float vyBefore = arena.body().velocity().y;
     arena.lift(kJump);
@@ -112,7 +114,7 @@ TEST(Hero, SecondPressInAirRejumpsOnlyBeforeRestart) {
       EXPECT_LT(arena.body().velocity().y, vyBefore);
     } else {
       EXPECT_EQ(arena.h().jumpCounter(), 2);
-      EXPECT_NEAR(arena.body().velocity().y, kTakeOff - 20.0f * 0.02f, 1e-3f);
+      EXPECT_NEAR(arena.body().velocity().y, kTakeOff - kStepFall, 1e-3f);
     }
   }
 }

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "hero_fixture.h"
+#include "platform/frame_clock.h"
 
 namespace {
 
@@ -9,36 +10,48 @@ using herotest::Arena;
 using herotest::kJump;
 using herotest::kRight;
 
-float feetY(Arena& arena) { return arena.heroObject().position().y + zubly::tuning::kHeroFeetY; }
+float feetY(Arena& arena) { return arena.heroObject().position().y + zubly::tuning::heroFeetY(); }
+
+struct JumpMeasure {
+  float apex = 0;  // m the feet rise above the take-off
+  double air = 0;  // s from take-off until the hero stands again
+};
 
 // Holds the jump button for `steps` physics steps from standing, then lets
-// go; returns the highest the feet rise above the take-off.
-float apexAfterPress(int steps) {
+// go; measures how high the feet rise and how long the hero is in the air.
+JumpMeasure jumpAfterPress(int steps) {
   Arena arena;
   arena.activate();
   const float start = feetY(arena);
   arena.lift(kJump);
-  float top = start;
-  for (int i = 0; i < 200; ++i) {
+  JumpMeasure m;
+  int airSteps = 0;
+  for (int i = 0; i < 500; ++i) {
     if (i == steps) arena.drop(kJump);
     arena.step();
-    top = std::max(top, feetY(arena));
-    if (i > steps && arena.body().velocity().y < 0) break;
+    m.apex = std::max(m.apex, feetY(arena) - start);
+    ++airSteps;
+    if (i > steps && arena.h().gr && arena.body().velocity().y <= 0) break;
   }
-  return top - start;
+  m.air = airSteps * static_cast<double>(engine::FrameClock::kStepTime);
+  return m;
 }
 
-// A ground jump clears 2 to 2.5 m; holding the button re-jumps higher.
-TEST(Hero, JumpHeightsSuitPlatformsTwoToThreeUp) {
-  const float tap = apexAfterPress(1);    // one step: a single ground jump
-  const float press = apexAfterPress(2);  // a quick press: the two ground jumps
-  const float held = apexAfterPress(30);  // held: four re-jumps on top
-  std::cout << "[ measured ] apex of the feet: tap " << tap << " m, quick press " << press << " m, held " << held
-            << " m\n";
-  EXPECT_GT(tap, 2.3f);
-  EXPECT_LT(press, 3.0f);
-  EXPECT_GT(held, press + 0.6f);
-  EXPECT_LT(held, 4.0f);
+// A tap jumps about one and a half times the hero's height, a held jump
+// about three times, and either is back on the ground within 0.8 s.
+TEST(Hero, JumpHeightsAndAirTimes) {
+  const float height = zubly::tuning::kHeroHeight;
+  const JumpMeasure tap = jumpAfterPress(1);    // one step: a single ground jump
+  const JumpMeasure press = jumpAfterPress(2);  // a quick press: the two ground jumps
+  const JumpMeasure held = jumpAfterPress(10);  // held past the re-jumps, let go before landing
+  std::cout << "[ measured ] feet apex and air time: tap " << tap.apex << " m, " << tap.air << " s; quick press "
+            << press.apex << " m, " << press.air << " s; held " << held.apex << " m, " << held.air << " s\n";
+  EXPECT_NEAR(tap.apex / height, 1.5f, 0.2f);
+  EXPECT_NEAR(held.apex / height, 3.0f, 0.3f);
+  EXPECT_GT(press.apex, tap.apex);
+  EXPECT_GT(held.apex, press.apex + 0.5f);
+  EXPECT_LT(held.air, 0.8);
+  EXPECT_GT(tap.air, 0.2) << "a jump, not a twitch";
 }
 
 struct PlatformCase {
@@ -53,17 +66,18 @@ std::ostream& operator<<(std::ostream& os, const PlatformCase& c) {
 
 class HeroPlatform : public ::testing::TestWithParam<PlatformCase> {};
 
-// Running right and jumping 2 m before a platform: a quick press lands on
-// one 2.5 m up but not on one 3 m up, which a held jump reaches.
+// Running right and jumping 1 m before a platform: a quick press lands on
+// one 0.9 m up but not on one 1.5 m up, which a held jump reaches; 2 m up
+// is out of reach.
 TEST_P(HeroPlatform, RunningJumpOntoPlatform) {
   const PlatformCase c = GetParam();
   Arena arena;
   arena.activate();
   engine::Object& platform = arena.game.create("platform");
-  platform.setPosition({4.0f, c.top - 0.25f, 0});  // from x = 2 to 6
+  platform.setPosition({4.0f, c.top - 0.25f, 0});  // from x = 1 to 7
   engine::ColliderDef def;
   def.layer = arena.layers.ground;
-  platform.add<engine::BoxCollider>(engine::Vec2{4, 0.5f}, def);
+  platform.add<engine::BoxCollider>(engine::Vec2{6, 0.5f}, def);
 
   arena.press(kRight);
   arena.press(kJump);
@@ -79,7 +93,7 @@ TEST_P(HeroPlatform, RunningJumpOntoPlatform) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hero, HeroPlatform,
-                         ::testing::Values(PlatformCase{2.5f, 2, true}, PlatformCase{3.0f, 2, false},
-                                           PlatformCase{3.0f, 30, true}));
+                         ::testing::Values(PlatformCase{0.9f, 2, true}, PlatformCase{1.5f, 2, false},
+                                           PlatformCase{1.5f, 10, true}, PlatformCase{2.0f, 10, false}));
 
 }  // namespace

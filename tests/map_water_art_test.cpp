@@ -12,7 +12,7 @@
 #include "scenes/map_art.h"
 #include "scenes/map_scene.h"
 #include "scenes/prefabs/arena_prefabs.h"
-#include "scenes/prefabs/arena_tuning.h"
+#include "state/tuning_list.h"
 #include "support/source_assets.h"
 
 using render_test::Target;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/openlevelwithrank.h"
 #include "menu_fixture.h"
 #include "scenes/map_scene.h"
 
@@ -102,44 +103,115 @@ TEST(MenuBattleModes, TheBattleMapComesTwoToFourSecondsAfterThePress) {
   EXPECT_GT(*high - *low, 30) << "the pause is drawn anew for each entry";
 }
 
-// The locks compare the rank label's text with one rank each: equality,
-// not "at least", so at rank 3 the second mode stays locked.
-TEST(MenuBattleModes, ALockOpensOnlyAtItsOwnRankText) {
+// Each card tells what entering costs: the fee of 150, and under it, where
+// a player must hold more, the coins needed, in the menu's language.
+TEST(MenuBattleModes, EachCardShowsTheFeeAndTheCoinsNeeded) {
+  const char* needed[] = {nullptr, "180", "200", "230", "250"};
+  for (const char* language : {"en", "ru"}) {
+    SCOPED_TRACE(language);
+    MenuRig rig;
+    rig.write("/yaz.txt", language);
+    rig.write("/uro.txt", "10");
+    rig.start();
+    rig.release("play");
+    for (int mode = 1; mode <= 5; ++mode) {
+      const std::string n = std::to_string(mode);
+      SCOPED_TRACE("mode " + n);
+      EXPECT_TRUE(rig.shown("fee" + n));
+      EXPECT_EQ(rig.text("fee" + n), "150");
+      const bool hasNeed = std::any_of(rig.game->objects().begin(), rig.game->objects().end(),
+                                       [&](const engine::Object* o) { return o->name() == "need" + n; });
+      ASSERT_EQ(hasNeed, needed[mode - 1] != nullptr) << "only where the coins needed differ from the fee";
+      if (!hasNeed) continue;
+      EXPECT_TRUE(rig.shown("need" + n));
+      EXPECT_EQ(rig.text("need" + n), std::string(language == std::string("en") ? "need " : "нужно ") + needed[mode - 1]);
+    }
+  }
+}
+
+// A lock opens at its mode's rank or above. Every lock the stored rank owns
+// is open the moment the modes come into view, with no press; a press on a
+// lock still closed shows the message naming the rank that mode needs.
+TEST(MenuBattleModes, TheLocksOfTheRankAndBelowAreOpenOnSight) {
   struct Case {
     const char* rank;
-    bool opens[4];  // the locks over modes 2 to 5
+    int opened;  // the locks over modes 2 to `opened`, all others closed
   };
-  const Case cases[] = {{"1", {false, false, false, false}},
-                        {"2", {true, false, false, false}},
-                        {"3", {false, true, false, false}},
-                        {"5", {false, false, false, true}},
-                        {"10", {false, false, false, false}}};
+  const Case cases[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"7", 5}, {"10", 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("rank ") + c.rank);
     MenuRig rig;
     openModes(rig, "1000", c.rank);
-    for (int lock = 1; lock <= 4; ++lock) {
-      const std::string l = std::to_string(lock), noRank = "NoRank" + std::to_string(lock + 1);
-      SCOPED_TRACE("lockLevel" + l);
-      ASSERT_TRUE(rig.shown("lockLevel" + l)) << "every lock closed at the start";
-      rig.release("lockLevel" + l);
-      const bool opens = c.opens[lock - 1];
-      EXPECT_EQ(rig.active("lockLevel" + l), !opens);
-      EXPECT_EQ(rig.active(noRank), !opens);
-      if (!opens) rig.release(noRank + "ok");
+    for (int mode = 2; mode <= 5; ++mode) {
+      const std::string lock = "lockLevel" + std::to_string(mode - 1), noRank = "NoRank" + std::to_string(mode);
+      SCOPED_TRACE(lock);
+      const bool owned = mode <= c.opened;
+      EXPECT_EQ(rig.shown(lock), !owned);
+      EXPECT_EQ(rig.shown("gobtn" + std::to_string(mode)), true) << "under the lock or not, the go button is there";
+      if (owned) continue;
+      rig.release(lock);
+      EXPECT_TRUE(rig.active(lock)) << "below the rank the lock stays";
+      ASSERT_TRUE(rig.shown(noRank));
+      EXPECT_NE(rig.text(noRank + "text").find("rank " + std::to_string(mode) + " "), std::string::npos)
+          << rig.text(noRank + "text");
+      rig.release(noRank + "ok");
       EXPECT_FALSE(rig.active(noRank));
     }
   }
 }
 
-// A lock opened stays open only while the menu lives.
-TEST(MenuBattleModes, AnOpenedLockClosesAgainOnTheNextVisit) {
+// The press itself follows the same rule: with the rank label at 3 (as a
+// purchase leaves it), the locks of modes 2 and 3 open on a press, those of
+// modes 4 and 5 show their messages.
+TEST(MenuBattleModes, APressOpensALockAtItsRankOrAbove) {
   MenuRig rig;
-  openModes(rig, "1000", "2");
-  rig.release("lockLevel1");
-  ASSERT_FALSE(rig.active("lockLevel1"));
-  rig.revisit();
-  EXPECT_TRUE(rig.active("lockLevel1"));
+  openModes(rig, "1000", "1");
+  rig.object("zvannum").get<engine::TextLabel>()->text = "3";
+  auto& locks = *rig.object("SelectLevel").get<zubly::Openlevelwithrank>();
+  const auto press = [&locks](int mode) {
+    switch (mode) {
+      case 2: return locks.leveltwoopen();
+      case 3: return locks.levelthreeopen();
+      case 4: return locks.levelfouropen();
+      default: return locks.levelfiveopen();
+    }
+  };
+  for (int mode = 2; mode <= 5; ++mode) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    press(mode);
+    const bool opens = mode <= 3;
+    EXPECT_EQ(rig.active("lockLevel" + std::to_string(mode - 1)), !opens);
+    EXPECT_EQ(rig.active("NoRank" + std::to_string(mode)), !opens);
+  }
+}
+
+// What the rank owns stays open on every visit, and a rank bought while the
+// menu lives opens its mode when the new-rank message leads on to the modes.
+TEST(MenuBattleModes, AnOwnedModeStaysOpenOnEveryVisitAndAfterAPurchase) {
+  {
+    SCOPED_TRACE("next visit");
+    MenuRig rig;
+    openModes(rig, "1000", "2");
+    ASSERT_FALSE(rig.active("lockLevel1"));
+    rig.revisit();
+    rig.release("play");
+    EXPECT_FALSE(rig.shown("lockLevel1"));
+    EXPECT_TRUE(rig.shown("lockLevel2"));
+  }
+  {
+    SCOPED_TRACE("rank bought");
+    MenuRig rig;
+    openModes(rig, "3500", "1");
+    ASSERT_TRUE(rig.shown("lockLevel1"));
+    rig.release("closemodes");
+    rig.release("rankcard");
+    rig.release("buybtn");
+    ASSERT_EQ(rig.file("/uro.txt"), "2");
+    rig.release("youbuyitgo");
+    ASSERT_TRUE(rig.shown("SelectLevel"));
+    EXPECT_FALSE(rig.shown("lockLevel1"));
+    EXPECT_TRUE(rig.shown("lockLevel2"));
+  }
 }
 
 // The wrong-rank message leads to the rank shop; the too-few-coins message

@@ -96,9 +96,9 @@ TEST(MenuRankPurchase, RussianTitlesAfterBuyingRanksTwoAndThree) {
   EXPECT_EQ(rig.file("/mon.txt"), "2500");
 }
 
-// The press compares the labels, then pays from the file; it never wraps
-// the file's number and never takes coins without giving the rank.
-TEST(MenuRankPurchase, TheLabelsDecideAndTheFilePays) {
+// The press pays from the coin file, read afresh, whatever the labels
+// show; it never takes coins without giving the rank.
+TEST(MenuRankPurchase, TheFileDecidesAndPays) {
   {
     SCOPED_TRACE("a price that is no rank's");
     MenuRig rig;
@@ -117,8 +117,9 @@ TEST(MenuRankPurchase, TheLabelsDecideAndTheFilePays) {
     openShop(rig);
     rig.write("/mon.txt", "-2147483000");
     rig.release("buybtn");
-    EXPECT_EQ(rig.file("/uro.txt"), "2");
-    EXPECT_EQ(rig.file("/mon.txt"), "-2147483648") << "saturated, not wrapped";
+    EXPECT_TRUE(rig.active("nocoin3"));
+    EXPECT_EQ(rig.file("/uro.txt"), "1");
+    EXPECT_EQ(rig.file("/mon.txt"), "-2147483000") << "never lower";
   }
   {
     SCOPED_TRACE("a rank file that cannot be written");

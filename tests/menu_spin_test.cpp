@@ -1,7 +1,8 @@
 // The lucky spin on the real "Scene1" with the ad service: the wheel turns
 // while its flag is shown, a stop takes effect half a second later, the
 // pointer's trigger meets the sector under it in the physics step and pays
-// that sector's prize, and the banner lives from the opening to the stop.
+// that sector's prize, and the banner lives from the opening to the stop or
+// the panel's closing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "app/controls.h"
+#include "menu/spin/finalfort.h"
+#include "menu/spin/stopfort.h"
+#include "platform/frontend/key_router.h"
+#include "platform/frontend/pointer_router.h"
 #include "platform/game.h"
 #include "platform/ui/widgets.h"
 #include "rewards/adcontrol.h"
-#include "menu/spin/finalfort.h"
-#include "menu/spin/stopfort.h"
 #include "state/save_files.h"
 #include "state/vocabulary.h"
 #include "support/ad_rig.h"
@@ -240,6 +244,50 @@ TEST_F(LuckySpin, SpinsInARowEachPayOnceAndGoOnFromTheLastAngle) {
     rig.seconds(0.5);
     EXPECT_EQ(wheelAngle(), last) << "the wheel waits for play";
   }
+}
+
+// The panel closed without a spin, by its ✕ or by the back key, takes the
+// banner with it and writes the stop's line; the menu and the battle after
+// it have none, and a banner left up by any other way goes when a battle
+// scene is built.
+TEST_F(LuckySpin, ClosingThePanelAnyWayTakesTheBannerAlong) {
+  const auto closeBy = [this](bool backKey) {
+    if (backKey) {
+      engine::PointerRouter pointers;
+      engine::KeyRouter keys{zubly::gameControls(), pointers};
+      keys.keyDown(*rig.game, SDLK_ESCAPE, false);
+      keys.keyUp(*rig.game, SDLK_ESCAPE);
+    } else {
+      EXPECT_TRUE(rig.tap("closespin"));
+    }
+    rig.game->frame();
+  };
+  for (bool backKey : {false, true}) {
+    SCOPED_TRACE(backKey ? "back key" : "close button");
+    if (!rig.shown("Fortune")) {
+      ASSERT_TRUE(rig.tap("spin"));
+      rig.seconds(1.1);
+    }
+    ASSERT_TRUE(banner());
+    ASSERT_TRUE(rig.shown("adbanner"));
+    const size_t from = rig.mark();
+    closeBy(backKey);
+    EXPECT_FALSE(rig.shown("Fortune"));
+    EXPECT_FALSE(banner());
+    EXPECT_FALSE(rig.shown("adbanner"));
+    EXPECT_EQ(rig.linesFrom(from), std::vector<std::string>{"Stopbanner"});
+    rig.seconds(1.1);
+    EXPECT_FALSE(rig.shown("adbanner")) << "nothing comes back over the menu";
+  }
+
+  // Straight from the menu into a battle with a banner asked for.
+  Adcontrol::instance(*rig.game)->RequestBanner();
+  rig.seconds(1.1);
+  ASSERT_TRUE(rig.shown("adbanner"));
+  rig.game->loadSceneNow(zubly::scenes::kMaps[0]);
+  rig.seconds(1.1);
+  EXPECT_FALSE(banner());
+  EXPECT_FALSE(rig.shown("adbanner")) << "a battle's control buttons are never covered";
 }
 
 TEST_F(LuckySpin, RewardCoinBeforeAnyPrizeShows300AndLeavesTheFile) {

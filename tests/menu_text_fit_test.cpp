@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "menu/language.h"
 #include "menu/menu_captions.h"
 #include "menu/rank_ladder.h"
 #include "menu_fixture.h"
 #include "platform/render/text_box.h"
 #include "platform/render/text_renderer.h"
 #include "platform/ui/canvas.h"
+#include "state/language.h"
 #include "support/source_assets.h"
+#include "ui/language_text.h"
 
 using menutest::MenuRig;
 using zubly::CaptionCopy;
@@ -106,6 +107,7 @@ TEST(MenuText, EveryTextFitsItsBoxInBothLanguages) {
     bool wrap = true;
     float width = rect->size.x;
     if (auto it = possible.find(o->name()); it != possible.end()) texts = it->second;
+    if (const auto* own = o->get<zubly::LanguageText>()) texts = {own->english, own->russian};
     if (o->get<engine::Dropdown>()) {
       texts = {zubly::kLanguageOptions.begin(), zubly::kLanguageOptions.end()};
       wrap = false;
@@ -123,4 +125,17 @@ TEST(MenuText, EveryTextFitsItsBoxInBothLanguages) {
     }
   }
   EXPECT_GT(checked, 230) << "the texts of every caption, line and title were drawn";
+}
+
+// The battle modes' names are drawn at one size in both languages: a long
+// name takes a second line of its box, never a smaller face than the rest.
+TEST(MenuText, TheModeNamesShareOneSize) {
+  MenuRig rig;
+  rig.start();
+  const engine::TextLabel& first = *rig.object("modename1").get<engine::TextLabel>();
+  for (int n = 1; n <= 5; ++n) {
+    const engine::TextLabel& name = *rig.object("modename" + std::to_string(n)).get<engine::TextLabel>();
+    EXPECT_EQ(name.fontSize, first.fontSize) << n;
+    EXPECT_EQ(name.minFontSize, 0) << n << ": not shrunk to fit";
+  }
 }

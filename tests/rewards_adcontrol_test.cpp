@@ -227,19 +227,42 @@ TEST_F(AdService, BannersComeAndGoOneAtATime) {
   EXPECT_EQ(rig.linesFrom(from), (Lines{"Stopbanner", "banner", "banner", "Stopbanner"}));
 }
 
-// Nothing fills: one line per failed load with the network's message, no
-// retry, nothing shown.
-TEST(AdServiceNoFill, FailedLoadsWriteTheirLinesOnceAndShowNothing) {
+// Nothing fills at first: each failed load writes its line with the
+// network's message, nothing shows, and each format tries again after 2 s,
+// then 4 s, then 8 s, with a line of its own per attempt. Once the network
+// fills again the next retry brings both ads back: the menu's video pays.
+TEST(AdServiceNoFill, FailedLoadsAreRetriedWithAGrowingWaitUntilTheAdsComeBack) {
   AdRig rig(0.0);
   rig.game->loadSceneNow(zubly::scenes::kMenu);
-  rig.seconds(10);
-  EXPECT_EQ(rig.linesFrom(0), (Lines{"HandleOnAdFailedToLoadRBVA",
-                                     "HandleInterstitialFailedToLoad event received with message: No fill"}));
+  rig.seconds(10);  // failures at 1 s, 4 s (retry at 3 s) and 9 s (retry at 8 s)
+  const Lines failed = {"HandleOnAdFailedToLoadRBVA",
+                        "HandleInterstitialFailedToLoad event received with message: No fill"};
+  Lines expected = failed;
+  for (const char* wait : {"1 after 2 s", "2 after 4 s"}) {
+    expected.push_back(std::string("rewarded video: load retry ") + wait);
+    expected.push_back(std::string("interstitial: load retry ") + wait);
+    expected.insert(expected.end(), failed.begin(), failed.end());
+  }
+  EXPECT_EQ(rig.linesFrom(0), expected);
+
   size_t from = rig.mark();
   ASSERT_TRUE(rig.tap("WatchAd"));
   Adcontrol::instance(*rig.game)->ShowInterstitial();
-  rig.seconds(6);
+  rig.game->frame();
   EXPECT_EQ(rig.linesFrom(from), (Lines{"Interstitial is not ready yet", "Inteersitial"}));
   EXPECT_FALSE(rig.game->sceneHeld());
   EXPECT_EQ(rig.textOf("adcoins"), "0");
+
+  rig.network->setFill(engine::ads::AdFill::always());
+  from = rig.mark();
+  rig.seconds(6.8);  // to 17 s: nothing is tried before the 8 s are over
+  EXPECT_EQ(rig.linesFrom(from), Lines{});
+  rig.seconds(1.3);  // the retry at 17 s, answered at 18 s
+  EXPECT_EQ(rig.linesFrom(from), (Lines{"rewarded video: load retry 3 after 8 s", "interstitial: load retry 3 after 8 s",
+                                        "HandleOnAdLoadedRBVA", "HandleInterstitialLoaded event received"}));
+  ASSERT_TRUE(rig.tap("WatchAd"));
+  rig.seconds(5.2);
+  EXPECT_EQ(rig.textOf("adcoins"), "300");
+  Adcontrol::instance(*rig.game)->ShowInterstitial();
+  EXPECT_TRUE(rig.shown("adinterstitial"));
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/decimal_text.h"
+#include "platform/services/files.h"
 
 namespace zubly {
 
@@ -13,7 +14,7 @@ const char* usageText() {
   return "usage: zubly [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME] [--seed N]\n"
          "             [--frames N] [--script FILE] [--ad-fill always|never|RATE] [--map FILE]\n"
          "       zubly --simulate MAP --battles N [--seed N] [--idle | --skill novice|average|expert]\n"
-         "             [--assets DIR]\n";
+         "             [--assets DIR] [--tune NAME=VALUE]... [--tune-file FILE]...\n";
 }
 
 std::optional<double> parseAdFill(const char* text) {
@@ -58,6 +59,26 @@ std::variant<CommandLine, engine::UsageError> parseCommandLine(int argc, const c
          c.battles = n;
          return "";
        }},
+      {.name = "--tune",
+       .takesValue = true,
+       .apply = [&c](const char* v) -> std::string {
+         if (!v) return "--tune needs NAME=VALUE";
+         auto parsed = tuning::parseOverride(v);
+         if (auto* err = std::get_if<std::string>(&parsed)) return "--tune: " + *err;
+         c.tuning.push_back(std::get<tuning::Override>(parsed));
+         return "";
+       }},
+      {.name = "--tune-file",
+       .takesValue = true,
+       .apply = [&c](const char* v) -> std::string {
+         if (!v || !*v) return "--tune-file needs a file";
+         auto text = engine::readWholeFile(v);
+         if (!text) return std::string("--tune-file ") + v + ": cannot be read";
+         auto parsed = tuning::parseOverrides(*text);
+         if (auto* err = std::get_if<std::string>(&parsed)) return std::string("--tune-file ") + v + " " + *err;
+         for (tuning::Override& o : std::get<std::vector<tuning::Override>>(parsed)) c.tuning.push_back(std::move(o));
+         return "";
+       }},
       {.name = "--skill",
        .takesValue = true,
        .apply = [&c](const char* v) -> std::string {
@@ -81,6 +102,7 @@ std::variant<CommandLine, engine::UsageError> parseCommandLine(int argc, const c
   if (c.simulateMap.empty() && c.skillGiven) return engine::UsageError{"--skill goes with --simulate"};
   if (c.idleHero && c.skillGiven) return engine::UsageError{"--skill has no effect with --idle"};
   if (c.simulateMap.empty() && c.battles != 0) return engine::UsageError{"--battles goes with --simulate"};
+  if (c.simulateMap.empty() && !c.tuning.empty()) return engine::UsageError{"--tune goes with --simulate"};
   if (!c.simulateMap.empty()) {
     // The simulator plays games of its own, headless, on throwaway data
     // folders: these options would change nothing, so they are refused

@@ -25,9 +25,12 @@
 #endif
 #include "rewards/house_ad_overlay.h"
 #include "scenes/map_scene.h"
+#include "scenes/prefabs/house_ad_prefab.h"
 #include "scenes/scene_list.h"
 #include "sim/simulate.h"
 #include "sound/sound_bank.h"
+#include "state/money_move.h"
+#include "state/save_access.h"
 
 namespace zubly {
 
@@ -95,7 +98,8 @@ int runApp(int argc, const char* const* argv) {
                                .battles = command.battles,
                                .seed = opt.seed,
                                .idleHero = command.idleHero,
-                               .skill = command.skill},
+                               .skill = command.skill,
+                               .tuning = command.tuning},
                               std::cout, std::cerr);
 
   // A bad script fails before any window opens.
@@ -121,7 +125,10 @@ int runApp(int argc, const char* const* argv) {
   services.ads = adNetwork;
   run->game = std::make_unique<engine::Game>(std::move(services), seed, std::move(audio));
   engine::Game& game = *run->game;
-  showHouseAdsIn(game, *adNetwork);
+  showHouseAdsIn(game, *adNetwork, houseAdBuilders());
+  // A money move a kill cut short is finished, and a battle fee taken for a
+  // battle that never started comes back, before anything reads the coins.
+  finishMoneyMoves(saveFilesOf(game), game.log());
   addGameSounds(game.clips());
   // A device plays the samples: they are prepared ahead from now on, the
   // music first, while the game starts. Silence needs only their lengths.

@@ -4,10 +4,10 @@
 // language, and decides the match when a dying fighter reports.
 #include <string>
 
-#include "arena/match_referee.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/behaviour.h"
 #include "platform/object_ref.h"
+#include "state/match_referee.h"
 
 namespace engine {
 class AudioSource;

@@ -2,9 +2,16 @@
 
 #include "platform/object.h"
 #include "platform/ui/widgets.h"
+#include "rewards/adcontrol.h"
 #include "state/save_files.h"
+#include "state/vocabulary.h"
 
 namespace zubly {
+
+void dounlecoin::onCreate() {
+  if (Adcontrol* ads = Adcontrol::instance(game()))
+    ads->takeReward(reasons::kDouble, object().ref(), [this] { doublecoin(); });
+}
 
 void dounlecoin::doublecoin() {
   engine::Object* label = cointext.get();

@@ -14,6 +14,9 @@ class dounlecoin : public engine::Behaviour {
   engine::ObjectRef cointext;  // the panel's coin amount
   engine::ObjectRef me;        // this button
 
+  // Asks the ad service for the "double" reward, which calls doublecoin.
+  void onCreate() override;
+
   // Doubles the amount shown (saturating at the 32-bit limits) and hides the
   // button. A label that is not a number stays as it is. Called by the
   // double-coins reward.

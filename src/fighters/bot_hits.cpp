@@ -1,6 +1,5 @@
 // The bot's contacts: other bots, step blocks, stars, water, damage, boxes,
 // the hero, jump points and gun pickups; and its death.
-#include "arena/match_referee.h"
 #include "fighters/bot.h"
 #include "fighters/bot_damage.h"
 #include "fighters/bot_pickups.h"
@@ -8,6 +7,7 @@
 #include "platform/game.h"
 #include "platform/physics/body.h"
 #include "platform/render/animator.h"
+#include "state/match_referee.h"
 #include "state/vocabulary.h"
 
 namespace zubly {

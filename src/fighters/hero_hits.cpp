@@ -1,6 +1,5 @@
 // The hero's second half: what happens when it touches something (hits,
 // stars, water, gun pickups) and its death.
-#include "arena/match_referee.h"
 #include "fighters/fighter_steps.h"
 #include "fighters/gun_pickups.h"
 #include "fighters/hero.h"
@@ -8,6 +7,7 @@
 #include "platform/game.h"
 #include "platform/physics/body.h"
 #include "platform/render/animator.h"
+#include "state/match_referee.h"
 #include "state/vocabulary.h"
 
 namespace zubly {

@@ -3,6 +3,7 @@
 #include "menu/menucamera.h"
 #include "menu/rank_ladder.h"
 #include "platform/game.h"
+#include "state/money_move.h"
 #include "state/save_access.h"
 #include "ui/refs.h"
 
@@ -28,23 +29,24 @@ void buylevel::onPointerUp() {
   if (can) setShown(nocoin, true);
 }
 
-// The coin file pays (saturating, never wrapping), then the rank file takes
-// the rank; when either write fails nothing is bought and the coins stay.
+// The coin file pays and the rank file takes the rank in one money move;
+// when it cannot be written nothing is bought and the coins stay.
 void buylevel::buy(int rank) {
   can = false;
   const SaveFiles saves = saveFilesOf(game());
   const int32_t cost = ladder::rank(rank)->price;
-  const int32_t before = saves.readIntOr(files::kCoins, defaults::kCoins);
-  coin = saturatingAdd(before, -int64_t{cost});
-  if (!saves.replace(files::kCoins, coin)) {
-    game().log().write("rank " + std::to_string(rank) + " not bought: the coin file cannot be written");
+  MoneyMove purchase(saves, "rank purchase");
+  if (!purchase.takeCoins(cost)) {
+    can = true;
     return;
   }
-  if (!saves.replace(files::kRank, rank)) {
-    saves.replace(files::kCoins, before);
-    game().log().write("rank " + std::to_string(rank) + " not bought: the rank file cannot be written");
+  purchase.set(files::kRank, std::to_string(rank));
+  const MoneyMove::Result paid = purchase.commit();
+  if (!paid.done) {
+    game().log().write("rank " + std::to_string(rank) + " not bought: " + paid.error);
     return;
   }
+  coin = paid.coins;
   setLabel(mon, std::to_string(coin));
   setShown(youbuyit, true);
   pipka = saves.readFirstLine(files::kLanguage).value_or("");

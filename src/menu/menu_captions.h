@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "menu/language.h"
 #include "platform/object_ref.h"
+#include "state/language.h"
 
 namespace engine {
 class Random;

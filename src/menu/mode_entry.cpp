@@ -3,31 +3,36 @@
 #include <string>
 
 #include "platform/game.h"
+#include "state/money_move.h"
 #include "state/save_access.h"
 #include "ui/refs.h"
 
 namespace zubly {
 
-// The coin file is read once for the check and again for the fee; a line
-// that is no number counts as the default balance, as for every coin
-// change. The fee saturates instead of wrapping.
+// The coins are read from the file, afresh; a line that is no number counts
+// as the default balance, as for every coin change. The fee is taken and
+// held for the battle in one money move: it comes back if the battle never
+// starts.
 void ModeEntry::onPointerUp() {
   const SaveFiles saves = saveFilesOf(game());
   if (!saves.exists(files::kCoins)) return;
   setShown(maperror, false);
-  coin = saves.readIntOr(files::kCoins, defaults::kCoins);
-  if (coin < mode_.minimum) {
+  MoneyMove entry(saves, std::string("battle entry ") + mode_.scene);
+  coin = entry.coinsBefore();
+  if (coin < mode_.minimum || !entry.takeCoins(modes::kEntryFee)) {
     setShown(nocoin, true);
     setShown(gamewindow, false);
     return;
   }
-  coin = saturatingAdd(saves.readIntOr(files::kCoins, defaults::kCoins), -int64_t{modes::kEntryFee});
-  if (!saves.replace(files::kCoins, coin)) {
+  entry.holdFee(modes::kEntryFee, mode_.scene);
+  const MoneyMove::Result paid = entry.commit();
+  if (!paid.done) {
     // No fee could be taken, so no battle either.
-    game().log().write(std::string("battle mode ") + mode_.scene + ": the coin file cannot be written");
+    game().log().write(std::string("battle mode ") + mode_.scene + ": the fee cannot be taken: " + paid.error);
     setShown(maperror, true);
     return;
   }
+  coin = paid.coins;
   schedule(&ModeEntry::loadlevels,
            static_cast<double>(game().random().range(static_cast<float>(delays::kLoadLevelsMin),
                                                      static_cast<float>(delays::kLoadLevelsMax))));
@@ -45,9 +50,9 @@ void ModeEntry::loadlevels() {
 }
 
 void ModeEntry::giveFeeBack(const std::string& problem) {
-  coin = saveFilesOf(game()).addCoins(modes::kEntryFee);
-  game().log().write(std::string("battle mode ") + mode_.scene + " cannot be loaded (" + problem + "); the fee of " +
-                     std::to_string(modes::kEntryFee) + " coins is given back");
+  coin = giveHeldFeeBack(saveFilesOf(game()), game().log(),
+                         std::string("battle mode ") + mode_.scene + " cannot be loaded: " + problem)
+             .coins;
   setShown(load, false);
   setShown(gobtn, true);
   setShown(maperror, true);

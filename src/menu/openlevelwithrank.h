@@ -1,10 +1,11 @@
 #pragma once
-// The rank locks of the battle-mode selection. Each lock method compares the
-// text of the menu's rank number label with one rank, as exact text: at that
-// rank it opens the lock of its mode, at any other it shows the message that
-// the rank does not match. Equality, not "at least": at rank 3 the second
-// mode's lock stays closed. An opened lock stays open while the menu scene
-// lives. GoToShop leaves the selection for the rank shop.
+// The rank locks of the battle-mode selection. A lock opens at its rank or
+// above: each lock method reads the number on the menu's rank label and, when
+// it is at least the lock's rank, opens the lock of its mode; below it, it
+// shows the message naming the rank that the mode needs. The rank is stored,
+// so every lock the player's rank opens is open whenever the selection comes
+// into view: a map once owned never has to be unlocked again. GoToShop leaves
+// the selection for the rank shop.
 #include "platform/behaviour.h"
 
 namespace zubly {
@@ -13,7 +14,7 @@ class Openlevelwithrank : public engine::Behaviour {
  public:
   // The lock overlays of the second to fifth modes.
   engine::ObjectRef lockLevel1, lockLevel2, lockLevel3, lockLevel4;
-  // The messages that the rank does not match, one per locked mode.
+  // The messages that the rank is too low, one per locked mode.
   engine::ObjectRef NoRank2, NoRank3, NoRank4, NoRank5;
   engine::ObjectRef zvannum;      // the menu's current rank number
   engine::ObjectRef SelectLevel;  // the mode selection
@@ -25,8 +26,17 @@ class Openlevelwithrank : public engine::Behaviour {
   void levelfouropen();
   void levelfiveopen();
 
+  // The selection (this behaviour's object) coming into view, the first time
+  // or any later, opens the locks the rank owns before any of it is drawn.
+  void onAttach() override { openOwnedLocks(); }
+  void onShownChanged(bool shown) override;
+
  private:
-  void openAtRank(const char* rank, const engine::ObjectRef& lock, const engine::ObjectRef& noRank);
+  // Mode `mode`'s lock: opened at the mode's rank or above, else its message.
+  void openAtRank(int mode, const engine::ObjectRef& lock, const engine::ObjectRef& noRank);
+  void openOwnedLocks();
+  // The number on the rank label; 0 when it shows no number.
+  int rankShown() const;
 };
 
 }  // namespace zubly

@@ -4,8 +4,8 @@
 // and the steps that fill them from the rank ladder.
 #include <array>
 
-#include "menu/language.h"
 #include "platform/object_ref.h"
+#include "state/language.h"
 
 namespace zubly {
 

@@ -11,6 +11,16 @@ namespace ads = engine::ads;
 // A banner spans the screen's width, this high (canvas units), at the bottom.
 constexpr float kBannerHeight = 50;
 
+namespace {
+
+// "rewarded video: load retry 3 after 8 s"
+std::string retryLine(const char* format, const AdLoadRetry& retry) {
+  return std::string(format) + ": load retry " + std::to_string(retry.attempt()) + " after " +
+         std::to_string(static_cast<int>(retry.delay())) + " s";
+}
+
+}  // namespace
+
 Adcontrol* Adcontrol::instance(const engine::Game& game) { return game.findKept<Adcontrol>(); }
 
 void Adcontrol::onCreate() {
@@ -53,7 +63,9 @@ void Adcontrol::Initialization() {
 }
 
 void Adcontrol::LoadRewardBaseVideoAd() {
-  if (rewardedVideo) rewardedVideo->load(ads::AdRequest{}, settings::kRewardedVideoUnit);
+  if (!rewardedVideo) return;
+  videoRetry.loadStarted();
+  rewardedVideo->load(ads::AdRequest{}, settings::kRewardedVideoUnit);
 }
 
 void Adcontrol::ShowRewardBaseVideoAd() {
@@ -64,6 +76,7 @@ void Adcontrol::RequestInterstitial() {
   ads::AdNetwork* net = network();
   if (!net) return;
   if (interstitial) interstitial->destroy();
+  interstitialRetry.loadStarted();
   interstitial = net->createInterstitial(settings::kInterstitialUnit);
   interstitial->loaded.subscribe(handler(&Adcontrol::HandleInterstitialLoaded));
   interstitial->failedToLoad.subscribe(handler(&Adcontrol::HandleInterstitialFailedToLoad));
@@ -102,8 +115,21 @@ void Adcontrol::StopBannerAd() {
 
 // Rewarded video ---------------------------------------------------------------
 
-void Adcontrol::HandleOnAdLoadedRBVA() { log("HandleOnAdLoadedRBVA"); }
-void Adcontrol::HandleOnAdFailedToLoadRBVA(const std::string&) { log("HandleOnAdFailedToLoadRBVA"); }
+void Adcontrol::HandleOnAdLoadedRBVA() {
+  log("HandleOnAdLoadedRBVA");
+  videoRetry.filled();
+}
+
+void Adcontrol::HandleOnAdFailedToLoadRBVA(const std::string&) {
+  log("HandleOnAdFailedToLoadRBVA");
+  schedule(&Adcontrol::retryRewardedVideo, videoRetry.failed(game().time()));
+}
+
+void Adcontrol::retryRewardedVideo() {
+  if (!videoRetry.due(game().time())) return;
+  log(retryLine("rewarded video", videoRetry));
+  LoadRewardBaseVideoAd();
+}
 void Adcontrol::HandleOnAdOppingRBVA() { log("HandleOnAdOppingRBVA"); }
 void Adcontrol::HandleOnAdStartedRBVA() { log("HandleOnAdStartedRBVA"); }
 
@@ -114,7 +140,7 @@ void Adcontrol::HandleOnAdCloseRBVA() {
   if (isRewardGiven) {
     log("restart");
     isRewardGiven = false;
-    payReward(game(), comingForRewardVideo);
+    payReward(game(), comingForRewardVideo, rewardTakers);
   }
   LoadRewardBaseVideoAd();
 }
@@ -129,10 +155,20 @@ void Adcontrol::HandleOnAdCompeletedRBVA() { log("HandleOnAdCompeletedRBVA"); }
 
 // Interstitial ------------------------------------------------------------------
 
-void Adcontrol::HandleInterstitialLoaded() { log("HandleInterstitialLoaded event received"); }
+void Adcontrol::HandleInterstitialLoaded() {
+  log("HandleInterstitialLoaded event received");
+  interstitialRetry.filled();
+}
 
 void Adcontrol::HandleInterstitialFailedToLoad(const std::string& message) {
   log("HandleInterstitialFailedToLoad event received with message: " + message);
+  schedule(&Adcontrol::retryInterstitial, interstitialRetry.failed(game().time()));
+}
+
+void Adcontrol::retryInterstitial() {
+  if (!interstitialRetry.due(game().time())) return;
+  log(retryLine("interstitial", interstitialRetry));
+  RequestInterstitial();
 }
 
 void Adcontrol::HandleInterstitialOpened() {

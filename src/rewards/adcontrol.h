@@ -2,8 +2,9 @@
 // The game's one advertising service. It lives on an object that survives
 // every scene load, initialises the ad network once, keeps a rewarded video
 // and an interstitial loaded in advance, shows a banner on request, and pays
-// a rewarded video by the reason it was shown for. Every advertising event
-// writes one log line. It talks to the network only through
+// a rewarded video by the reason it was shown for. A load that fails is
+// tried again after a growing wait (AdLoadRetry), each retry with a log line
+// of its own. Every advertising event writes one log line. It talks to the network only through
 // engine::ads::AdNetwork, found in the game's services; without one it
 // writes its lines and shows nothing.
 #include <memory>
@@ -11,6 +12,8 @@
 
 #include "platform/behaviour.h"
 #include "platform/services/ad_network.h"
+#include "rewards/ad_load_retry.h"
+#include "rewards/reward_takers.h"
 
 namespace zubly {
 
@@ -56,9 +59,20 @@ class Adcontrol : public engine::Behaviour {
 
   bool bannerShown() const { return currentBanner != nullptr; }
 
+  // A behaviour that pays a reason's reward itself asks for it here; it is
+  // paid while its object is shown (the outcome panel's double-coins button
+  // for "double").
+  void takeReward(std::string reason, engine::ObjectRef taker, std::function<void()> pay) {
+    rewardTakers.add(std::move(reason), taker, std::move(pay));
+  }
+
  private:
   engine::ads::AdNetwork* network() const;
   void log(const std::string& line);
+  // Scheduled after a failed load: loads again unless another load has been
+  // made meanwhile.
+  void retryRewardedVideo();
+  void retryInterstitial();
   // A handler that runs only while this behaviour lives (for events with
   // and without arguments alike).
   template <class... Args>
@@ -69,6 +83,8 @@ class Adcontrol : public engine::Behaviour {
   std::shared_ptr<engine::ads::Interstitial> interstitial;
   std::string appId;
   bool isRewardGiven = false;
+  AdLoadRetry videoRetry, interstitialRetry;
+  RewardTakers rewardTakers;
   std::shared_ptr<Adcontrol*> alive_ = std::make_shared<Adcontrol*>(this);
 };
 

@@ -2,7 +2,6 @@
 
 #include "platform/game.h"
 #include "platform/ui/widgets.h"
-#include "scenes/prefabs/house_ad_prefab.h"
 #include "state/save_access.h"
 #include "state/save_files.h"
 #include "state/settings.h"
@@ -15,15 +14,15 @@ void HouseAdOverlay::show(const ads::HouseAd& ad) {
   Shown s;
   s.russian = storedLanguage(game_) == words::kRussian;
   if (ad.format == ads::AdFormat::Banner) {
-    s.root = buildBannerAd(
+    s.root = builders_.banner(
         game_, {.height = ad.size.height, .top = ad.position == ads::AdPosition::Top, .russian = s.russian});
   } else {
     const auto creative = posters_++ % 2 == 0 ? HouseAdCreative::Arenas : HouseAdCreative::LuckySpin;
-    FullScreenAd built = buildFullScreenAd(game_, {.creative = creative,
-                                                   .video = ad.format == ads::AdFormat::RewardedVideo,
-                                                   .seconds = ad.seconds,
-                                                   .russian = s.russian,
-                                                   .close = ad.close});
+    FullScreenAd built = builders_.fullScreen(game_, {.creative = creative,
+                                                      .video = ad.format == ads::AdFormat::RewardedVideo,
+                                                      .seconds = ad.seconds,
+                                                      .russian = s.russian,
+                                                      .close = ad.close});
     s.root = built.root;
     s.countdown = built.countdown;
   }
@@ -34,7 +33,8 @@ void HouseAdOverlay::countdown(int id, double secondsLeft) {
   auto it = shown_.find(id);
   if (it == shown_.end()) return;
   if (engine::Object* o = it->second.countdown.get())
-    if (auto* label = o->get<engine::TextLabel>()) label->text = countdownCaption(it->second.russian, secondsLeft);
+    if (auto* label = o->get<engine::TextLabel>())
+      label->text = builders_.countdownCaption(it->second.russian, secondsLeft);
 }
 
 // Hidden at once (the scene's hold ends with it), removed at the frame's end.
@@ -57,8 +57,8 @@ std::shared_ptr<ads::LocalAdNetwork> makeLocalAdNetwork(std::shared_ptr<engine::
   return std::make_shared<ads::LocalAdNetwork>(def, std::move(events));
 }
 
-void showHouseAdsIn(engine::Game& game, ads::LocalAdNetwork& network) {
-  network.setScreen(std::make_shared<HouseAdOverlay>(game));
+void showHouseAdsIn(engine::Game& game, ads::LocalAdNetwork& network, HouseAdBuilders builders) {
+  network.setScreen(std::make_shared<HouseAdOverlay>(game, std::move(builders)));
 }
 
 }  // namespace zubly

@@ -1,6 +1,5 @@
 #include "rewards/reward_dispatch.h"
 
-#include "battle_end/dounlecoin.h"
 #include "platform/game.h"
 #include "platform/ui/widgets.h"
 #include "state/save_files.h"
@@ -23,20 +22,15 @@ void addCoinPreference(engine::Game& game) {
     if (auto* label = shown->get<engine::TextLabel>()) label->text = std::to_string(after);
 }
 
-void doubleBattleCoins(engine::Game& game) {
-  if (engine::Object* button = game.findShownByName(names::kDoubleCoins))
-    if (auto* twice = button->get<dounlecoin>()) twice->doublecoin();
-}
-
 }  // namespace
 
-void payReward(engine::Game& game, const std::string& reason) {
+void payReward(engine::Game& game, const std::string& reason, RewardTakers& takers) {
   if (reason == reasons::kGame)
     hideAdPanels(game);
   else if (reason == reasons::kCoin)
     addCoinPreference(game);
   else if (reason == reasons::kDouble)
-    doubleBattleCoins(game);
+    takers.payFirstShown(reason);
 }
 
 }  // namespace zubly

@@ -14,8 +14,8 @@
 #include "scenes/prefabs/arena_prefabs.h"
 #include "scenes/prefabs/battle_intro.h"
 #include "scenes/prefabs/portal_prefab.h"
-#include "scenes/prefabs/props/prop_tuning.h"
 #include "scenes/prefabs/props/props.h"
+#include "state/tuning_list.h"
 #include "state/vocabulary.h"
 
 namespace zubly {
@@ -111,7 +111,7 @@ engine::Object* leaf(MapContext& c, const engine::TiledObject& o) {
 
 engine::Object* flag(MapContext& c, const engine::TiledObject& o) {
   engine::Vec2 size = sizeOf(c, o);
-  return &props::makeFlag(c.game, c.map.centreOf(o), size.x > 0 && size.y > 0 ? size : props::kTurnFlagSize);
+  return &props::makeFlag(c.game, c.map.centreOf(o), size.x > 0 && size.y > 0 ? size : tuning::kTurnFlagSize);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/physics/body.h"
 #include "platform/tiled/tiled_map.h"
+#include "rewards/adcontrol.h"
 #include "scenes/map_art.h"
 #include "scenes/map_limits.h"
 #include "scenes/map_objects.h"
@@ -19,6 +20,8 @@
 #include "scenes/prefabs/health_display.h"
 #include "scenes/prefabs/pause_screen.h"
 #include "scenes/prefabs/tuning.h"
+#include "state/money_move.h"
+#include "state/save_access.h"
 #include "state/vocabulary.h"
 
 namespace zubly {
@@ -157,6 +160,8 @@ void buildMap(engine::Game& game, const engine::TiledMap& map) {
   const int lvl = map.wholeProperty("lvl", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   tuning::applyWorldTuning(game.physics());
   buildAdService(game);
+  // A battle has no banner: the control buttons lie where it would go.
+  if (Adcontrol* ads = Adcontrol::instance(game); ads && ads->bannerShown()) ads->StopBannerAd();
   MapContext c{.game = game, .map = map, .hud = buildBattleHud(game), .art = mapArtOf(map, game.log()), .lvl = lvl};
   c.camera = buildBattleCamera(game, c.art.background.c_str()).object->ref();
   buildReadyBoard(game);
@@ -174,12 +179,17 @@ void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::s
   // A map the game cannot take is refused whole, wherever the fault lies
   // (reading, limits, or one object's builder): the log names it and the
   // game goes back to the menu, whose load clears anything already built.
+  // The fee held for the battle is spent once it stands, and comes back
+  // when it cannot be built.
   try {
     buildMap(game, engine::loadTiledMap(game.services().assets, path, mapName));
   } catch (const engine::TiledError& e) {
     game.log().write(e.what());
+    giveHeldFeeBack(saveFilesOf(game), game.log(), "the battle map could not be built");
     game.loadScene(scenes::kMenu);
+    return;
   }
+  releaseHeldFee(saveFilesOf(game), game.log());
 }
 
 }  // namespace zubly

@@ -8,6 +8,10 @@
 
 namespace zubly::sim {
 
+namespace {
+constexpr std::string_view kTunedMark = "; tuned";
+}  // namespace
+
 void Summary::add(const BattleResult& r) {
   ++battles;
   wins += r.outcome == Outcome::Win;
@@ -52,6 +56,7 @@ std::string battleLine(const BattleResult& r) {
     line += "; hero never hit";
   }
   if (!r.stalls.empty()) line += "; stalls " + std::to_string(r.stalls.size());
+  if (r.tuned) line += kTunedMark;
   return line;
 }
 
@@ -74,7 +79,7 @@ std::string summaryLine(const Summary& s) {
                 "clock (%.1fx); seed %" PRIu64 "; skill %s; stalls %d",
                 s.battles, s.wins, s.losses, s.open, s.medianSeconds, hits, s.playSeconds, s.wallSeconds, s.speedUp(),
                 s.seed, s.skill.c_str(), s.stalls);
-  return buf;
+  return s.tuned.empty() ? std::string(buf) : std::string(buf) + std::string(kTunedMark) + " " + s.tuned;
 }
 
 std::optional<BattleResult> parseBattleLine(const std::string& line) {
@@ -84,7 +89,11 @@ std::optional<BattleResult> parseBattleLine(const std::string& line) {
   int n = std::sscanf(line.c_str(), "battle %d: %7s after %lf s; shots hero %d, bots %d; pickups %d; bots killed %d%n",
                       &r.number, word, &r.seconds, &r.heroShots, &r.botShots, &r.pickups, &r.botsKilled, &used);
   if (n != 7) return std::nullopt;
-  const std::string rest = line.substr(static_cast<size_t>(used));
+  std::string rest = line.substr(static_cast<size_t>(used));
+  if (rest.ends_with(kTunedMark)) {
+    r.tuned = true;
+    rest.resize(rest.size() - kTunedMark.size());
+  }
   double hit = 0;
   int tail = 0;
   std::string after;
@@ -130,8 +139,14 @@ std::optional<Summary> parseSummaryLine(const std::string& line) {
   n = std::sscanf(rest.c_str(),
                   "; %lf s of play in %lf s wall clock (%lfx); seed %" SCNu64 "; skill %15[a-z]; stalls %d%n",
                   &s.playSeconds, &s.wallSeconds, &speed, &s.seed, skill, &s.stalls, &used);
-  if (n != 6 || used != static_cast<int>(rest.size())) return std::nullopt;
+  if (n != 6) return std::nullopt;
   s.skill = skill;
+  const std::string tail = rest.substr(static_cast<size_t>(used));
+  const std::string mark = std::string(kTunedMark) + " ";
+  if (tail.starts_with(mark) && tail.size() > mark.size())
+    s.tuned = tail.substr(mark.size());
+  else if (!tail.empty())
+    return std::nullopt;
   return s;
 }
 

@@ -7,6 +7,8 @@
 // ends in "; hero never hit", and a summary of such battles in "hero hit in 0".
 // A battle in which a fighter held a direction for 2 s without getting
 // anywhere ends in "; stalls N", and the summary counts them all.
+// A run with values of the tuning list overridden ends each battle line in
+// "; tuned" and the summary in "; tuned hero.mass=4.2, bot.mass=6".
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +29,7 @@ struct BattleResult {
   int pickups = 0;                 // times the gun in the hero's hand changed to another
   int botsKilled = 0;              // bots that died and were removed
   std::optional<double> firstHit;  // s of play when the hero first lost health or died
+  bool tuned = false;              // played with tuning overrides
   struct Stall {
     std::string who;  // "hero" or the bot's name
     engine::Vec2 at;  // where it stood, m
@@ -44,6 +47,7 @@ struct Summary {
   double playSeconds = 0;  // sum of the battles' game time
   double wallSeconds = 0;  // measured with a steady clock
   uint64_t seed = 0;
+  std::string tuned;                       // the tuning overrides, "name=value, …"; empty: none
   std::string skill = "average";           // of the autopilot; "idle" with nobody at the buttons
   int stalls = 0;                          // over all battles
   double medianSeconds = 0;                // median length of a battle

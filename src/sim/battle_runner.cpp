@@ -7,9 +7,9 @@
 #include "platform/services/desktop_services.h"
 #include "scenes/map_scene.h"
 #include "scenes/scene_list.h"
-#include "sound/sound_bank.h"
 #include "sim/battle_watch.h"
 #include "sim/scratch_folder.h"
+#include "sound/sound_bank.h"
 #include "state/save_defaults.h"
 #include "state/vocabulary.h"
 

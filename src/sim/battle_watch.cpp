@@ -50,20 +50,15 @@ void BattleWatch::watchStalls(const engine::Game& game) {
     if (!o) continue;
     const int dir = heldDirection(*o);
     const engine::Vec2 at = o->position().xy();
-    if (dir != r.dir) {
-      r.dir = dir;
-      r.from = at;
-      r.since = game.time();
+    if (dir != r.dir || std::abs(at.x - r.from.x) >= kStallDistance) {  // a new run, or getting on
+      r = {r.who, dir, at, game.time()};
       continue;
     }
-    if (dir == 0 || std::abs(at.x - r.from.x) >= kStallDistance) {
-      if (dir != 0 && std::abs(at.x - r.from.x) >= kStallDistance) r.from = at, r.since = game.time();
-      continue;
-    }
-    if (game.time() - r.since >= kStallSeconds) {
+    if (dir == 0) continue;
+    // One stall for each time it gets stuck, however long it stays.
+    if (!r.stalled && game.time() - r.since >= kStallSeconds) {
       stalls_.push_back({o->hasTag(tags::kHero) ? "hero" : o->name(), at, dir, game.time()});
-      r.from = at;
-      r.since = game.time();
+      r.stalled = true;
     }
   }
 }

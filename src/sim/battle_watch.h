@@ -39,6 +39,7 @@ class BattleWatch {
     int dir = 0;
     engine::Vec2 from;
     double since = 0;
+    bool stalled = false;  // reported already
   };
 
   Outcome outcome_ = Outcome::Open;

@@ -49,7 +49,7 @@ std::optional<Box> viewOf(const engine::Game& game, float aspect) {
   const engine::Object* cam = game.findWithTag(tags::kMainCamera);
   const engine::Camera* c = cam ? cam->get<engine::Camera>() : nullptr;
   if (!c) return std::nullopt;
-  return Box{cam->position().xy(), {c->viewSize * aspect, c->viewSize}};
+  return Box{cam->position().xy(), {c->halfHeight() * aspect, c->halfHeight()}};
 }
 
 // A solid, switched-on box that is drawn: ground, or a hazard by its tag.

@@ -21,12 +21,16 @@ int runSimulation(const SimulationDef& options, std::ostream& out, std::ostream&
   def.autopilot.skill = skillDef(options.skill);
   // Without --seed every run differs; the summary names the seed to repeat it.
   def.seed = options.seed.value_or(static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
+  // The overrides hold from before the first battle is built to after the last.
+  const tuning::TunedScope tuned(options.tuning);
   BattleRunner runner(def);
   Summary summary;
   summary.seed = def.seed;
+  summary.tuned = tuning::describe(options.tuning);
   summary.skill = options.idleHero ? "idle" : skillName(options.skill);
   for (int n = 1; n <= options.battles; ++n) {
     BattleResult r = runner.run(n);
+    r.tuned = !options.tuning.empty();
     summary.add(r);
     out << battleLine(r) << "\n" << std::flush;
     for (const BattleResult::Stall& s : r.stalls) err << stallLine(n, s) << "\n";

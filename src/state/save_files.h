@@ -22,6 +22,10 @@ inline constexpr const char* kRating = "/led.txt";
 inline constexpr const char* kHatAd = "/dop.txt";
 inline constexpr const char* kNickname = "/ima.txt";
 inline constexpr const char* kHat = "/hat.txt";
+// Beside the save files, the money moves' own two (money_move.h): the
+// journal of a move under way, and the fee held for a battle not yet begun.
+inline constexpr const char* kJournal = "/money.journal";
+inline constexpr const char* kHeldFee = "/fee.held";
 }  // namespace files
 
 // Defaults (the language's depends on the device, the rating's on the menu).

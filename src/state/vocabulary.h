@@ -37,7 +37,7 @@ inline constexpr const char* kGun4Pickup = "gun4portal(Clone)";
 inline constexpr const char* kGun5Pickup = "gun5portal(Clone)";
 inline constexpr const char* kGun7Pickup = "gun7portal(Clone)";
 inline constexpr const char* kJumperBasic = "JumperBasic";
-// The battle panels' double-coins button, which the doubling reward finds.
+// The battle panels' double-coins button.
 inline constexpr const char* kDoubleCoins = "doublecoins";
 // The prize sectors of the lucky-spin wheel, named by their coins.
 inline constexpr const char* kPrizeSectors[] = {"20", "50", "80", "110", "140", "170", "200", "250"};

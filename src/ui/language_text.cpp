@@ -1,8 +1,8 @@
 #include "ui/language_text.h"
 
-#include "menu/language.h"
 #include "platform/object.h"
 #include "platform/ui/widgets.h"
+#include "state/language.h"
 #include "state/save_access.h"
 
 namespace zubly {

@@ -12,7 +12,8 @@ namespace zubly {
 
 class StraightShot : public engine::Behaviour {
  public:
-  float speed = 27;  // world units per second
+  static constexpr float kSpeed = 27;  // world units per second
+  float speed = kSpeed;
 
   void onStart() override;
   void onFrame() override;

@@ -3,12 +3,15 @@
 #include "platform/services/desktop_services.h"
 #include "platform/ui/widgets.h"
 #include "rewards/house_ad_overlay.h"
+#include "scenes/prefabs/house_ad_prefab.h"
 #include "scenes/scene_list.h"
+#include "support/source_assets.h"
 
 namespace zubly::test {
 
 AdRig::AdRig(double fill) {
   engine::Services s;
+  s.assets = sourceAssets();  // the battle maps, for a battle after the menu
   s.dataFolder = std::make_shared<engine::FixedDataFolder>(folder.path());
   s.preferences = std::make_shared<engine::FilePreferenceStore>(folder.path() + "/preferences.txt");
   s.events = std::make_shared<engine::EventQueue>();
@@ -18,7 +21,7 @@ AdRig::AdRig(double fill) {
   audio = new RecordingAudio;
   game = std::make_unique<engine::Game>(s, 1, std::unique_ptr<engine::AudioBackend>(audio));
   game->log().setEcho(false);
-  showHouseAdsIn(*game, *network);
+  showHouseAdsIn(*game, *network, houseAdBuilders());
   registerScenes(*game);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A headless game with the ads as the app has them: the local ad network
 // (1 s loads, 5 s videos, a chosen fill) drawing the game's house ads, a
-// temporary data folder with a preference store in it, and the game's scenes.
+// temporary data folder with a preference store in it, and the game's scenes
+// with the source tree's assets.
 #include <memory>
 #include <string>
 #include <vector>

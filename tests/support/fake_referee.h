@@ -1,7 +1,7 @@
 #pragma once
 // The battle camera's side of a fighter's death report: it only counts them.
-#include "arena/match_referee.h"
 #include "platform/behaviour.h"
+#include "state/match_referee.h"
 
 namespace zubly::test {
 

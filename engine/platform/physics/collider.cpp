@@ -27,6 +27,7 @@ Collider::~Collider() = default;
 void Collider::onAttach() {
   info_->colliderObject = object().ref();
   info_->colliderId = game().physics().nextColliderId();
+  info_->trigger = def_.trigger;
   rebuild();
 }
 
@@ -103,6 +104,7 @@ void Collider::createFixtures() {
     c.m_p = toBody(def_.offset);
     fd.shape = &c;
     fixtures_.push_back(body->CreateFixture(&fd));
+    game().physics().fixtureMade(*fixtures_.back());
   }
   for (const auto& piece : outline()) {
     b2Vec2 pts[b2_maxPolygonVertices];
@@ -114,6 +116,7 @@ void Collider::createFixtures() {
     poly.Set(pts, n);
     fd.shape = &poly;
     fixtures_.push_back(body->CreateFixture(&fd));
+    game().physics().fixtureMade(*fixtures_.back());
   }
   if (body_) {
     body_->addCollider(this);
@@ -125,7 +128,10 @@ void Collider::createFixtures() {
 void Collider::dropFixtures() {
   if (fixtures_.empty()) return;
   game().physics().forgetCollider(info_->colliderId);
-  for (b2Fixture* f : fixtures_) f->GetBody()->DestroyFixture(f);
+  for (b2Fixture* f : fixtures_) {
+    game().physics().fixtureGoing(*f);
+    f->GetBody()->DestroyFixture(f);
+  }
   fixtures_.clear();
   if (body_) {
     body_->removeCollider(this);

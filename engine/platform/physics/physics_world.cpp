@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/behaviour.h"
 #include "platform/object.h"
@@ -31,9 +32,15 @@ ContactSide contactSideOf(const b2Fixture* f) {
   return side;
 }
 
-PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, -9.81f)) { world_.SetContactListener(this); }
+PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, -9.81f)) {
+  world_.SetContactListener(this);
+  world_.SetContactFilter(this);
+}
 
-PhysicsWorld::~PhysicsWorld() { world_.SetContactListener(nullptr); }
+PhysicsWorld::~PhysicsWorld() {
+  world_.SetContactListener(nullptr);
+  world_.SetContactFilter(nullptr);
+}
 
 void PhysicsWorld::setGravity(Vec2 g) { world_.SetGravity({g.x, g.y}); }
 
@@ -58,24 +65,23 @@ BodyLink& PhysicsWorld::createBody(const b2BodyDef& def, Object& follows, bool w
 }
 
 void PhysicsWorld::destroyBody(BodyLink& link) {
-  for (b2Fixture* f = link.body->GetFixtureList(); f; f = f->GetNext())
-    if (FixtureInfo* info = fixtureInfo(f)) tracker_.forget(info->colliderId);
+  sensors_.drop(world_, link);
   world_.DestroyBody(link.body);
   std::erase_if(links_, [&link](const std::unique_ptr<BodyLink>& l) { return l.get() == &link; });
 }
 
 void PhysicsWorld::forgetCollider(uint64_t colliderId) {
-  tracker_.forget(colliderId);
   std::erase_if(touching_, [colliderId](const auto& entry) {
     return entry.first.first == colliderId || entry.first.second == colliderId;
   });
 }
 
 // Objects moved by code (or following a moved parent) carry their bodies
-// along. Box2D keeps a moved body and its sleeping neighbours asleep and
-// makes no contact between two resting bodies, so a blade swung onto a
-// fighter at rest would go unnoticed: the moved body and the sleepers it
-// now overlaps are woken.
+// along. Box2D updates only the contacts of awake bodies, and makes no
+// contact between two resting ones, so a blade swung onto a fighter at rest
+// would go unnoticed: a placed kinematic body is kept awake, which has Box2D
+// update all its contacts (and wake what it now pushes); a placed static
+// body cannot be, so the sleepers it leaves or lands on are woken.
 void PhysicsWorld::syncBodiesFromObjects() {
   for (auto& link : links_) {
     Object* o = link->object.get();
@@ -84,8 +90,10 @@ void PhysicsWorld::syncBodiesFromObjects() {
     float deg = o->worldAngle();
     if (p == link->objectPosition && deg == link->objectAngle) continue;
     float angle = radians(deg);
-    link->body->SetTransform({p.x, p.y}, angle);
-    wakeAround(*link->body);
+    b2Body& body = *link->body;
+    if (body.GetType() == b2_staticBody) wakeAround(body);  // those it leaves
+    body.SetTransform({p.x, p.y}, angle);
+    wakeAround(body);  // those it lands on
     link->position = p;
     link->angle = angle;
     link->objectPosition = p;
@@ -144,33 +152,69 @@ bool touches(const b2Fixture* probe, int child, const b2Fixture* other) {
 
 }  // namespace
 
-// The sleepers are few or none, so they are tested directly rather than
-// looked up in the broad phase, which a large collider would search widely.
+namespace {
+
+struct SleeperWaker : b2QueryCallback {
+  const b2Fixture* probe = nullptr;
+  int child = 0;
+  bool ReportFixture(b2Fixture* f) override {
+    b2Body* other = f->GetBody();
+    if (other->GetType() == b2_dynamicBody && !other->IsAwake() && other != probe->GetBody() && touches(probe, child, f))
+      other->SetAwake(true);
+    return true;
+  }
+};
+
+}  // namespace
+
+// A kinematic body is woken itself: Box2D then updates its contacts with
+// sleepers too. For a static one, those it touched are found among its
+// contacts, those it now overlaps in the broad phase around each shape.
 void PhysicsWorld::wakeAround(b2Body& body) {
-  if (body.GetType() == b2_dynamicBody) {
+  if (body.GetType() != b2_staticBody) {
     body.SetAwake(true);
     return;
   }
   if (!body.IsEnabled()) return;  // no broad-phase boxes to look in
-  auto overlaps = [&body](const b2Body& other) {
-    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-      for (int c = 0; c < f->GetShape()->GetChildCount(); ++c)
-        for (const b2Fixture* g = other.GetFixtureList(); g; g = g->GetNext())
-          if (touches(f, c, g)) return true;
-    return false;
-  };
-  for (b2Body* other = world_.GetBodyList(); other; other = other->GetNext())
-    if (other->GetType() == b2_dynamicBody && !other->IsAwake() && other->IsEnabled() && overlaps(*other))
-      other->SetAwake(true);
+  for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)
+    if (e->contact->IsTouching() && e->other->GetType() == b2_dynamicBody) e->other->SetAwake(true);
+  SleeperWaker waker;
+  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+    for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
+      waker.probe = f;
+      waker.child = c;
+      world_.QueryAABB(&waker, grownForOverlap(f->GetAABB(c)));
+    }
+}
+
+// A body that stopped being kinematic loses its sensor body; the pairs it
+// touched end with exits, as Box2D's own would when a trigger moves away,
+// and the body's own contacts take over from the next step.
+void PhysicsWorld::followSensorBodies() {
+  for (auto& link : links_) {
+    if (link->body->GetType() == b2_kinematicBody) {
+      sensors_.follow(world_, *link);
+    } else if (link->sensorBody) {
+      inStep_ = true;
+      sensors_.drop(world_, *link);
+      inStep_ = false;
+    }
+  }
 }
 
 void PhysicsWorld::step(float dt) {
   syncBodiesFromObjects();
+  followSensorBodies();
   inStep_ = true;
   world_.Step(dt, kVelocityIterations, kPositionIterations);
   inStep_ = false;
   syncObjectsFromBodies();
-  tracker_.update(world_, events_);
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  if (SensorBodies::isSensorBody(a->GetBody()) || SensorBodies::isSensorBody(b->GetBody()))
+    return SensorBodies::copyPairMeets(a, b);
+  return b2ContactFilter::ShouldCollide(a, b);
 }
 
 static std::pair<uint64_t, uint64_t> colliderPair(const b2Fixture* a, const b2Fixture* b) {
@@ -273,7 +317,7 @@ struct CircleProbe : b2QueryCallback {
   bool ReportFixture(b2Fixture* f) override {
     const FixtureInfo* info = fixtureInfo(f);
     if (!info || !info->enabled || !f->GetBody()->IsEnabled()) return true;
-    if (!(f->GetFilterData().categoryBits & mask)) return true;
+    if (!(f->GetFilterData().categoryBits & mask) || SensorBodies::isSensorBody(f->GetBody())) return true;
     if (f->IsSensor() && !includeTriggers) return true;
     for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
       if (!b2TestOverlap(&circle, 0, f->GetShape(), c, at, f->GetBody()->GetTransform())) continue;

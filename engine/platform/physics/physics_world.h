@@ -2,8 +2,8 @@
 // The 2D physics world over Box2D 2.4. Box2D forbids changing the world
 // inside its callbacks, so contacts are collected during the step and
 // dispatched to behaviours after it. Box2D makes no contacts between two
-// non-dynamic bodies; the trigger tracker covers trigger pairs where one side
-// is kinematic and the other static or kinematic.
+// non-dynamic bodies; sensor bodies (sensor_bodies.h) cover trigger pairs
+// where one side is kinematic and the other static or kinematic.
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -15,7 +15,7 @@
 #include "platform/math.h"
 #include "platform/object_ref.h"
 #include "platform/physics/physics_layers.h"
-#include "platform/physics/trigger_tracker.h"
+#include "platform/physics/sensor_bodies.h"
 
 namespace engine {
 
@@ -34,6 +34,7 @@ struct BodyLink {
   Vec2 objectPosition;    // the object's world position, m
   float objectAngle = 0;  // the object's world angle, degrees
   bool writesRotation = false;
+  b2Body* sensorBody = nullptr;  // while the body is kinematic (sensor_bodies.h)
 };
 
 // What a Box2D fixture's user data points at.
@@ -41,6 +42,7 @@ struct FixtureInfo {
   ObjectRef colliderObject;
   uint64_t colliderId = 0;
   bool enabled = true;
+  bool trigger = false;
 };
 
 struct ContactSide {
@@ -64,7 +66,7 @@ bool filtersMeet(const b2Filter& a, const b2Filter& b);
 // touches the box of every shape that overlaps what it bounds.
 b2AABB grownForOverlap(b2AABB box);
 
-class PhysicsWorld : private b2ContactListener {
+class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
  public:
   // Velocity and position iterations per step.
   static constexpr int kVelocityIterations = 8;
@@ -84,11 +86,16 @@ class PhysicsWorld : private b2ContactListener {
   // Drops a collider's current contacts silently (its fixtures are going).
   void forgetCollider(uint64_t colliderId);
   uint64_t nextColliderId() { return ++colliderIds_; }
+  // Colliders report each fixture they make and, before it goes, each they
+  // destroy, so that a kinematic body's sensor body copies it.
+  void fixtureMade(b2Fixture& f) { sensors_.fixtureMade(f); }
+  void fixtureGoing(b2Fixture& f) { sensors_.fixtureGoing(f); }
 
-  // Wakes `body` if it is dynamic, or else every sleeping dynamic body with a
-  // collider that overlaps it on a layer it meets: Box2D never starts
-  // contacts with sleeping bodies, so a collider that appears on a sleeper,
-  // or is moved onto one, would otherwise go unnoticed.
+  // Wakes `body` if it is dynamic or kinematic, or else every sleeping
+  // dynamic body it touches or whose collider overlaps it on a layer it meets:
+  // Box2D never updates contacts between resting bodies, so a collider that
+  // appears on a sleeper, or is moved onto or off one, would otherwise go
+  // unnoticed.
   void wakeAround(b2Body& body);
 
   // Advances the world by `dt` seconds and collects its contacts.
@@ -105,12 +112,14 @@ class PhysicsWorld : private b2ContactListener {
  private:
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  void followSensorBodies();
   void syncBodiesFromObjects();
   void syncObjectsFromBodies();
 
   b2World world_;
   PhysicsLayers layers_;
-  TriggerTracker tracker_;
+  SensorBodies sensors_;
   std::vector<std::unique_ptr<BodyLink>> links_;
   std::vector<ContactEvent> events_;
   // Touching fixture pairs per collider pair: a collider cut into several

@@ -82,7 +82,7 @@ void CanvasDrawer::drawEdgePointer(const Game& game, Object& o, const Canvas& ca
   const Object* camera = WorldDrawer::findCamera(game);
   if (!sprite || !target || target->removed() || !target->shown() || !camera) return;
   std::optional<EdgePlacement> place = edgePlacement(target->position().xy(), camera->position().xy(),
-                                                     camera->get<Camera>()->viewSize, {canvas.width(), canvas.height()},
+                                                     camera->get<Camera>()->halfHeight(), {canvas.width(), canvas.height()},
                                                      pointer.inset);
   if (!place) return;
   Vec2 c = canvas.toPixels(place->at);

@@ -34,16 +34,20 @@ class Sprite final : public Component {
   std::map<int, SpriteSequence> sequences;
 };
 
-// An orthographic camera; the view shows 2 × viewSize world units of height.
+// An orthographic camera; the view shows 2 × viewSize × viewScale world
+// units of height. Behaviours zoom by viewSize; the scene sets viewScale
+// once, to widen or narrow every view the behaviours ask for alike.
 class Camera final : public Component {
  public:
   explicit Camera(float viewSize = 5.0f) : viewSize(viewSize) {}
-  float viewSize;  // half the view height, world units
+  float viewSize;                                            // half the view height before the scale, world units
+  float viewScale = 1;                                       // shown half-height / viewSize
+  float halfHeight() const { return viewSize * viewScale; }  // world units
   // The closest the camera comes (the smallest viewSize it takes): world
   // pictures are rasterised for it once and drawn scaled down while the
   // view is wider, so zooming never rasterises. 0: rasterise for the
   // current view size.
-  float rasterViewSize = 0;
+  float rasterViewSize = 0;  // before the scale, as viewSize
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ namespace {
 // The view size pictures are rasterised for: the camera's closest, or the
 // current one when the view is closer still (no picture is ever enlarged).
 float rasterViewSize(const Camera& c) {
-  return c.rasterViewSize > 0 ? std::min(c.rasterViewSize, c.viewSize) : c.viewSize;
+  return (c.rasterViewSize > 0 ? std::min(c.rasterViewSize, c.viewSize) : c.viewSize) * c.viewScale;
 }
 
 // The rectangle whose edges are those of `r` rounded to whole pixels: two
@@ -38,7 +38,7 @@ void WorldDrawer::prepare(const Game& game, SpriteDrawer& sprites, int pixelsHig
   const Object* camera = findCamera(game);
   if (!camera || pixelsHigh <= 0) return;
   const Camera& c = *camera->get<Camera>();
-  float viewSize = c.rasterViewSize > 0 ? c.rasterViewSize : c.viewSize;
+  float viewSize = (c.rasterViewSize > 0 ? c.rasterViewSize : c.viewSize) * c.viewScale;
   if (!(viewSize > 0)) return;
   float ppu = static_cast<float>(pixelsHigh) / (2 * viewSize);
   for (const Object* o : game.objects()) {
@@ -52,7 +52,7 @@ void WorldDrawer::draw(Game& game, SpriteDrawer& sprites, const PixelRect& view)
   const Object* camera = findCamera(game);
   if (!camera || view.h <= 0) return;
   const Camera& c = *camera->get<Camera>();
-  float viewSize = c.viewSize;
+  float viewSize = c.halfHeight();
   if (!(viewSize > 0)) return;
   const float left = static_cast<float>(view.x), top = static_cast<float>(view.y);
   const float pixelsWide = static_cast<float>(view.w), pixelsHigh = static_cast<float>(view.h);

@@ -70,6 +70,12 @@ void syncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
+// Records why an operation failed, when the caller asked; always false.
+bool failed(std::string* error, const std::string& cause) {
+  if (error) *error = cause;
+  return false;
+}
+
 }  // namespace
 
 std::string prepareWritableFolder(const std::string& path) {
@@ -140,24 +146,36 @@ std::optional<std::string> readWholeFile(const std::string& path, size_t maxByte
   return content;
 }
 
-std::optional<std::string> writeTemporaryFor(const std::string& path, const std::string& content, Durability durability) {
-  if (path.empty()) return std::nullopt;
+std::optional<std::string> writeTemporaryFor(const std::string& path, const std::string& content, Durability durability,
+                                             std::string* error) {
+  if (path.empty()) {
+    failed(error, "no path");
+    return std::nullopt;
+  }
   std::string name = path + kTemporaryInfix + std::string(kTemporaryUniqueLength, 'X');
   // mkostemp creates with O_EXCL (mode 0600): an existing file or link of
   // that name makes it try another, and nothing is ever opened through a link.
   int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) {
+    failed(error, std::strerror(errno));
+    return std::nullopt;
+  }
+  int cause = 0;
   bool ok = writeAll(fd, content) && (durability == Durability::Unsynced || ::fsync(fd) == 0);
-  ok = (::close(fd) == 0) && ok;
+  if (!ok) cause = errno;
+  if (::close(fd) != 0 && ok) ok = false, cause = errno;
   if (!ok) {
     ::unlink(name.c_str());
+    // A short write with no error of its own is a full disk.
+    failed(error, std::strerror(cause != 0 ? cause : ENOSPC));
     return std::nullopt;
   }
   return name;
 }
 
-bool commitTemporary(const std::string& temporary, const std::string& path, Durability durability) {
+bool commitTemporary(const std::string& temporary, const std::string& path, Durability durability, std::string* error) {
   if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    failed(error, std::strerror(errno));
     ::unlink(temporary.c_str());
     return false;
   }
@@ -165,10 +183,21 @@ bool commitTemporary(const std::string& temporary, const std::string& path, Dura
   return true;
 }
 
-bool replaceFileAtomically(const std::string& path, const std::string& content, Durability durability) {
-  if (path.empty() || !newOrRegularFile(path)) return false;
-  auto temporary = writeTemporaryFor(path, content, durability);
-  return temporary && commitTemporary(*temporary, path, durability);
+bool replaceFileAtomically(const std::string& path, const std::string& content, Durability durability,
+                           std::string* error) {
+  if (path.empty()) return failed(error, "no path");
+  if (!newOrRegularFile(path)) return failed(error, "is not a regular file");
+  auto temporary = writeTemporaryFor(path, content, durability, error);
+  return temporary && commitTemporary(*temporary, path, durability, error);
+}
+
+bool removeFileDurably(const std::string& path, Durability durability, std::string* error) {
+  if (::unlink(path.c_str()) != 0) {
+    if (errno == ENOENT) return true;
+    return failed(error, std::strerror(errno));
+  }
+  if (durability == Durability::Synced) syncFolderOf(path);
+  return true;
 }
 
 bool isTemporaryName(const std::string& name) {

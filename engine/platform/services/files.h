@@ -44,20 +44,29 @@ enum class Durability { Synced, Unsynced };
 // the same folder, flushes it to disk, then renames it over the old one. The
 // two halves below are what it does, in order. Only a regular file, or
 // nothing, is replaced: a folder, FIFO, device or link at `path` stays as
-// it is and false is returned.
+// it is and false is returned. On failure `error`, when given, gets the
+// cause ("No space left on device", "is not a regular file", ...).
 bool replaceFileAtomically(const std::string& path, const std::string& content,
-                           Durability durability = Durability::Synced);
+                           Durability durability = Durability::Synced, std::string* error = nullptr);
 
 // First half: creates a temporary file beside `path` under a fresh unique
 // name (exclusively: never an existing file, never through a link), writes
 // `content` and flushes it to disk (when Synced). Returns the temporary's
-// path; on failure no temporary file is left and nothing is returned.
+// path; on failure no temporary file is left, nothing is returned and
+// `error`, when given, gets the cause.
 std::optional<std::string> writeTemporaryFor(const std::string& path, const std::string& content,
-                                             Durability durability = Durability::Synced);
+                                             Durability durability = Durability::Synced,
+                                             std::string* error = nullptr);
 // Second half: renames the temporary over `path` (atomic on POSIX) and
 // flushes the folder so the rename itself is on disk (when Synced). On
-// failure the temporary is removed.
-bool commitTemporary(const std::string& temporary, const std::string& path, Durability durability = Durability::Synced);
+// failure the temporary is removed and `error`, when given, gets the cause.
+bool commitTemporary(const std::string& temporary, const std::string& path, Durability durability = Durability::Synced,
+                     std::string* error = nullptr);
+// Removes the file at `path` and flushes the folder so the removal is on
+// disk (when Synced). A path where nothing stands counts as removed; `error`,
+// when given, gets the cause of a failure.
+bool removeFileDurably(const std::string& path, Durability durability = Durability::Synced,
+                       std::string* error = nullptr);
 
 // Whether a file name (no folder) is one of the temporaries above.
 bool isTemporaryName(const std::string& name);

@@ -48,6 +48,9 @@ class LocalAdNetwork : public AdNetwork, public std::enable_shared_from_this<Loc
 
   // Without a screen the ads run their course unseen.
   void setScreen(std::shared_ptr<HouseAdScreen> screen) { screen_ = std::move(screen); }
+  // The fill of every load answered from now on (a network that comes back
+  // after a dry spell, or goes dry).
+  void setFill(AdFill fill) { def_.fill = fill; }
 
   void initialize(const std::string& appId) override;
   RewardedVideo& rewardedVideo() override;

@@ -1,7 +1,7 @@
 #include "menu/spin/finishfortbtn.h"
 
-#include "menu/language.h"
 #include "menu/spin/spin_banner.h"
+#include "state/language.h"
 #include "state/save_access.h"
 #include "ui/refs.h"
 

@@ -1,7 +1,7 @@
 #include "menu/spin/fortad.h"
 
-#include "platform/object.h"
 #include "menu/spin/spin_banner.h"
+#include "platform/object.h"
 #include "ui/click_sound.h"
 #include "ui/refs.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The button that opens the lucky spin: on release it shows the spin panel,
 // clicks and asks the ad service for a banner, which stays until the wheel
-// stops.
+// stops or the panel is closed.
 #include "platform/audio/audio_source.h"
 #include "platform/behaviour.h"
 

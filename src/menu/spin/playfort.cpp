@@ -1,7 +1,7 @@
 #include "menu/spin/playfort.h"
 
-#include "menu/language.h"
 #include "platform/object.h"
+#include "state/language.h"
 #include "state/save_access.h"
 #include "ui/click_sound.h"
 #include "ui/refs.h"

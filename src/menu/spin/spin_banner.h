@@ -1,6 +1,7 @@
 #pragma once
 // The lucky spin's banner: asked of the ad service when the spin panel
-// opens, put away when the wheel stops or the spin is finished. Without an
+// opens, put away when the wheel stops, the spin is finished or the panel
+// is closed (SpinBannerGuard). Without an
 // ad service nothing is shown.
 namespace engine {
 class Game;

@@ -1,7 +1,7 @@
 #include "menu/spin/stopfort.h"
 
-#include "platform/object.h"
 #include "menu/spin/spin_banner.h"
+#include "platform/object.h"
 #include "state/vocabulary.h"
 #include "ui/click_sound.h"
 #include "ui/refs.h"

@@ -37,6 +37,7 @@ constexpr ModeName kNames[modes::kCount] = {
     {"Castle yard", "Двор замка"},
     {"Night swamp", "Ночное болото"},
 };
+constexpr float kNameSize = 20;
 
 engine::Object& ownText(engine::Game& game, const std::string& name, const ModeName& text, float size,
                         const Place& place, engine::Object& parent) {
@@ -45,8 +46,12 @@ engine::Object& ownText(engine::Game& game, const std::string& name, const ModeN
   return label;
 }
 
+// The go button's place: the calm field at the card's foot, which a lock's
+// plate covers whole.
+constexpr float kGoTop = 237;
+
 void goButton(engine::Game& game, engine::Object& card, const std::string& n, ModeCard& c) {
-  engine::Object& go = ui::button(game, "gobtn" + n, "art/ui/button_green.svg", kCard.place(16, 228, 132, 44, L), "",
+  engine::Object& go = ui::button(game, "gobtn" + n, "art/ui/button_green.svg", kCard.place(16, kGoTop, 132, 44, L), "",
                                   &card);
   ownText(game, "gotext" + n, {"Play", "Играть"}, 24, Place{{0, 0}, {124, 40}, Anchor::Center, L}, go);
   giveClickSource(go);
@@ -57,19 +62,33 @@ void goButton(engine::Game& game, engine::Object& card, const std::string& n, Mo
 void loadingIndicator(engine::Game& game, engine::Object& panel, engine::Object& card, const std::string& n, ModeCard& c) {
   engine::Object& veil = ui::element(game, "load" + n, Place{{0, 0}, {2400, 800}, Anchor::Center, kPopupLayer}, &panel);
   veil.add<TouchShield>();
-  Place ring = kCard.around(82, 252, 60, kPopupLayer);
+  Place ring = kCard.around(82, kGoTop + 22, 56, kPopupLayer);
   ring.at = card.toWorld(ring.at) - panel.position().xy();
   ui::image(game, "loading" + n, "art/menu/loading.svg", ring, &veil).add<Spinner>();
   veil.setActive(false);
   c.load = veil.ref();
 }
 
-void lock(engine::Game& game, engine::Object& card, int number, ModeCard& c) {
-  const std::string rank = std::to_string(number);
-  engine::Object& over = ui::button(game, "lockLevel" + std::to_string(number - 1), "art/menu/lock_overlay.svg",
+// What entering costs: the fee beside a coin, and under it, where the coins
+// a player must hold are more than the fee, how many ("need 180").
+void price(engine::Game& game, engine::Object& card, const modes::BattleMode& mode, const std::string& n) {
+  ui::image(game, "modecoin" + n, "art/ui/coin.svg", kCard.around(30, 192, 26, L), &card);
+  engine::Object& fee = ui::label(game, "fee" + n, std::to_string(modes::kEntryFee), 24,
+                                  kCard.place(48, 176, 100, 32, L), &card);
+  fee.get<engine::TextLabel>()->color = kGold;
+  if (mode.minimum == modes::kEntryFee) return;
+  const std::string minimum = std::to_string(mode.minimum);
+  const std::string english = "need " + minimum, russian = "нужно " + minimum;
+  ownText(game, "need" + n, {english.c_str(), russian.c_str()}, 16, kCard.place(12, 208, 140, 22, L), card);
+}
+
+void lock(engine::Game& game, engine::Object& card, const modes::BattleMode& mode, ModeCard& c) {
+  const std::string rank = std::to_string(mode.rank);
+  engine::Object& over = ui::button(game, "lockLevel" + std::to_string(mode.number - 1), "art/menu/lock_overlay.svg",
                                     Place{{0, 0}, kCard.size(), Anchor::Center, L}, "", &card);
   const std::string english = "Rank " + rank, russian = "Звание " + rank;
-  ownText(game, "locktext" + rank, {english.c_str(), russian.c_str()}, 20, kCard.place(14, 208, 136, 78, L), over);
+  ownText(game, "locktext" + std::to_string(mode.number), {english.c_str(), russian.c_str()}, 20,
+          kCard.place(14, 232, 136, 54, L), over);
   giveClickSource(over);
   c.lock = over.ref();
 }
@@ -78,19 +97,18 @@ void lock(engine::Game& game, engine::Object& card, int number, ModeCard& c) {
 
 ModeCard buildModeCard(engine::Game& game, engine::Object& row, engine::Object& panel, int number) {
   const int index = number - 1;
+  const modes::BattleMode& mode = modes::mode(number);
   const std::string n = std::to_string(number);
   ModeCard c;
   engine::Object& card = ui::image(game, "gamewindow" + n, "art/menu/mode_card.svg",
                                    kRow.place(kCardStep * static_cast<float>(index), 0, 164, 300, L), &row);
   ui::image(game, "modemap" + n, "art/menu/mode_map" + n + ".svg", kCard.place(10, 10, 144, 108, L), &card);
-  oneLine(ownText(game, "modename" + n, kNames[index], 24, kCard.place(12, 126, 140, 36, L), card));
-  ui::image(game, "modecoin" + n, "art/ui/coin.svg", kCard.around(32, 188, 30, L), &card);
-  engine::Object& minimum = ui::label(game, "minimum" + n, std::to_string(modes::mode(number).minimum), 26,
-                                      kCard.place(52, 168, 98, 40, L), &card);
-  minimum.get<engine::TextLabel>()->color = kGold;
+  // Every name at one size: a long one takes a second line, not a smaller face.
+  ownText(game, "modename" + n, kNames[index], kNameSize, kCard.place(12, 122, 140, 50, L), card);
+  price(game, card, mode, n);
   goButton(game, card, n, c);
   loadingIndicator(game, panel, card, n, c);
-  if (number > 1) lock(game, card, number, c);
+  if (mode.rank > 1) lock(game, card, mode, c);
   c.window = card.ref();
   return c;
 }

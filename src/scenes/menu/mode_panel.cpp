@@ -53,13 +53,14 @@ void modeScripts(engine::Game& game, const ModeSelection& m) {
   }
 }
 
-// The messages that the rank does not match; the button beside OK leads to
-// the rank shop.
+// The messages that the rank is too low, naming the rank the mode needs; the
+// button beside OK leads to the rank shop.
 void rankMessages(engine::Game& game, engine::Object& panel, Openlevelwithrank& locks, ModeSelection& m) {
   for (int number = 2; number <= modes::kCount; ++number) {
-    const std::string n = std::to_string(number);
-    const std::string english = "Only a warrior of rank " + n + " opens this battle mode. Ranks are in the rank shop.";
-    const std::string russian = "Этот режим боя открывает только воин со званием " + n + ". Звания ждут в магазине.";
+    const std::string n = std::to_string(number), rank = std::to_string(modes::mode(number).rank);
+    const std::string english = "Only a warrior of rank " + rank +
+                                " opens this battle mode. Ranks are in the rank shop.";
+    const std::string russian = "Этот режим боя открывает только воин со званием " + rank + ". Звания ждут в магазине.";
     const MessagePanel message = buildMessagePanel(game, panel,
                                                    {.name = ("NoRank" + n).c_str(),
                                                     .art = MessageArt::Dialog,

@@ -3,7 +3,7 @@
 // five mode windows in a row ("modes"), the line that tells how a battle
 // goes, and its messages, hidden: too few coins ("nocoin2"; its caption is
 // "nocoin"; OK brings the mode windows back, the button beside it leads to
-// the lucky spin), a rank that does not match ("NoRank2" ... "NoRank5"; the
+// the lucky spin), a rank too low ("NoRank2" ... "NoRank5"; the
 // button beside OK leads to the rank shop), and the line that a battle map
 // could not be loaded ("maperror"). The panel carries the rank locks
 // (Openlevelwithrank) and the script that shows the mode windows again

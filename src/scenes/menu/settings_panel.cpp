@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "menu/language.h"
 #include "platform/game.h"
 #include "platform/ui/widgets.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/prefabs/ui_kit.h"
+#include "state/language.h"
 #include "state/save_files.h"
 
 namespace zubly::menu_ui {

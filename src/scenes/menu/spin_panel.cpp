@@ -1,12 +1,13 @@
 #include "scenes/menu/spin_panel.h"
 
-#include "platform/game.h"
-#include "platform/ui/widgets.h"
 #include "menu/spin/finalfort.h"
 #include "menu/spin/finishfortbtn.h"
 #include "menu/spin/fortune.h"
 #include "menu/spin/playfort.h"
+#include "menu/spin/spin_banner_guard.h"
 #include "menu/spin/stopfort.h"
+#include "platform/game.h"
+#include "platform/ui/widgets.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/message_panels.h"
 #include "scenes/prefabs/ui_kit.h"
@@ -112,6 +113,7 @@ SpinPanel buildSpinPanel(engine::Game& game, const SpinTargets& targets) {
 
   engine::Object& close = closeButton(game, "closespin", kPanel.around(868, 62, 76, L), panel, &panel);
   close.add<cancelbtn>().visible = s.wheel.arrow;
+  panel.add<SpinBannerGuard>();
   s.panel = panel.ref();
   return s;
 }

@@ -7,8 +7,8 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
-#include "scenes/prefabs/arena_tuning.h"
 #include "scenes/prefabs/tuning.h"
+#include "state/tuning_list.h"
 #include "state/vocabulary.h"
 
 namespace zubly {

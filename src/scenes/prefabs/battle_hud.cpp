@@ -1,9 +1,9 @@
 #include "scenes/prefabs/battle_hud.h"
 
+#include "arena/twobtngo.h"
 #include "battle_end/doublevideo.h"
 #include "battle_end/dounlecoin.h"
 #include "battle_end/finishgame.h"
-#include "arena/twobtngo.h"
 #include "fighters/btnposition.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"

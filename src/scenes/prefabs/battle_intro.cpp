@@ -8,11 +8,11 @@
 #include "platform/render/animator.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/widgets.h"
-#include "scenes/prefabs/arena_tuning.h"
 #include "scenes/prefabs/moving_trigger.h"
 #include "scenes/prefabs/tuning.h"
 #include "scenes/prefabs/ui_kit.h"
 #include "state/save_access.h"
+#include "state/tuning_list.h"
 #include "state/vocabulary.h"
 
 namespace zubly {

@@ -5,11 +5,11 @@
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"
 #include "platform/render/sprite.h"
-#include "scenes/prefabs/arena_tuning.h"
 #include "scenes/prefabs/fighter_wiring.h"
 #include "scenes/prefabs/moving_trigger.h"
 #include "scenes/prefabs/shot_prefabs.h"
 #include "scenes/prefabs/tuning.h"
+#include "state/tuning_list.h"
 #include "state/vocabulary.h"
 #include "weapons/botgun7.h"
 
@@ -86,8 +86,8 @@ BotParts buildBot(engine::Game& game, const BotPrefabDef& def) {
              .art = std::string("fighters/bot_") + (def.color == "green" ? "green" : "red") + "_",
              .spriteSize = tuning::kBotSpriteSize,
              .body = {tuning::kBotMass, tuning::kBotWidth, tuning::kBotHeight, tuning::kBotCornerCut,
-                      tuning::kBotFriction, layers.bots},
-             .feetY = tuning::kBotFeetY});
+                      tuning::kBotFriction, layers.bots, tuning::kBotGravityScale},
+             .feetY = tuning::botFeetY()});
   engine::Object& o = *fighter.object;
   parts.object = &o;
   parts.groundCheck = fighter.groundCheck;

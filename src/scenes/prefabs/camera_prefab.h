@@ -1,7 +1,8 @@
 #pragma once
-// The battle camera: the view (an orthographic camera, 3.5 units of
-// half-height to start), a kinematic trigger area a little larger than the
-// widest view, the backdrop that travels with it, and the `camera` behaviour.
+// The battle camera: the view (an orthographic camera, 4.7 units of
+// half-height asked for at the start, widened by the view scale), a
+// kinematic trigger area a little larger than the widest view, the backdrop
+// that travels with it, and the `camera` behaviour.
 namespace engine {
 class Game;
 class Object;
@@ -17,5 +18,11 @@ struct CameraParts {
 };
 
 CameraParts buildBattleCamera(engine::Game& game, const char* backdropArt);
+
+// m: the farthest a bot's straight shot flies from the bot before it is removed.
+float botShotReach();
+// The battle camera's view scale: the fight's view on the narrowest screen
+// shows every bot within a shot's reach of the hero.
+float battleViewScale();
 
 }  // namespace zubly

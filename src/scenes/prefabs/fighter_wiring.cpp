@@ -49,6 +49,7 @@ void addFighterSprite(engine::Object& o, const std::string& base, engine::Vec2 s
 void addFighterBody(engine::Object& o, const FighterBodyDef& def) {
   engine::BodyDef body;
   body.mass = def.mass;
+  body.gravityScale = def.gravityScale;
   body.fixedRotation = true;
   o.add<engine::Body>(body);
   const float hx = def.width / 2, hy = def.height / 2, cut = def.cornerCut;

@@ -28,10 +28,12 @@ CarriedObjects buildCarried(engine::Game& game, engine::Object* parent);
 void addFighterSprite(engine::Object& o, const std::string& base, engine::Vec2 size);
 
 // A fighter's upright body: a box with its lower corners cut off, so the
-// feet slide over the seams between platform pieces. Sizes in m, mass in kg.
+// feet slide over the seams between platform pieces. Sizes in m, mass in kg;
+// the gravity scale multiplies the world's gravity for this body.
 struct FighterBodyDef {
   float mass = 1, width = 0.44f, height = 0.6f, cornerCut = 0.06f, friction = 0;
   int layer = 0;
+  float gravityScale = 1;
 };
 void addFighterBody(engine::Object& o, const FighterBodyDef& def);
 

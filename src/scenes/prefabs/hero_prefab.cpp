@@ -2,6 +2,8 @@
 
 #include "fighters/hero.h"
 #include "platform/game.h"
+#include "platform/render/sprite.h"
+#include "state/tuning_list.h"
 #include "scenes/prefabs/fighter_wiring.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/vocabulary.h"
@@ -39,10 +41,13 @@ HeroParts buildHero(engine::Game& game, const HeroPrefabDef& def) {
              .art = "fighters/zubly_",
              .spriteSize = tuning::kHeroSpriteSize,
              .body = {tuning::kHeroMass, tuning::kHeroWidth, tuning::kHeroHeight, tuning::kHeroCornerCut,
-                      tuning::kHeroFriction, layers.fighters},
-             .feetY = tuning::kHeroFeetY});
+                      tuning::kHeroFriction, layers.fighters, tuning::kHeroGravityScale},
+             .feetY = tuning::heroFeetY()});
   parts.object = fighter.object;
   parts.groundCheck = fighter.groundCheck;
+  parts.marker = &game.create("heromarker", fighter.object);
+  parts.marker->add<engine::Sprite>("art/fighters/hero_marker.svg", tuning::kHeroMarkerSize);
+  parts.marker->setLocalPosition(tuning::kHeroMarkerAt);
   parts.behaviour = &fighter.object->add<hero>();
   wire(*parts.behaviour, def, parts, carried, game);
   parts.behaviour->WhatIsGR = layers.groundMask();

@@ -31,6 +31,7 @@ struct HeroParts {
   engine::Object* object = nullptr;
   hero* behaviour = nullptr;
   engine::Object* groundCheck = nullptr;
+  engine::Object* marker = nullptr;                        // the arrow over the hero's head
   std::array<engine::Object*, loadout::kGunCount> guns{};  // in the loadout's order
   std::array<engine::Object*, loadout::kHatCount> hats{};
 };

@@ -131,4 +131,8 @@ engine::ObjectRef buildBannerAd(engine::Game& game, const BannerAdDef& def) {
   return root.ref();
 }
 
+HouseAdBuilders houseAdBuilders() {
+  return {.fullScreen = buildFullScreenAd, .banner = buildBannerAd, .countdownCaption = countdownCaption};
+}
+
 }  // namespace zubly

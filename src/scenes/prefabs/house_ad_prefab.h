@@ -5,10 +5,9 @@
 // object above everything else, kept across scene loads and in the overlay,
 // so its buttons work while the scene under it is held. Texts come in the
 // stored language (English unless it is Russian).
-#include <functional>
 #include <string>
 
-#include "platform/object_ref.h"
+#include "rewards/house_ad_builders.h"
 
 namespace engine {
 class Game;
@@ -16,34 +15,16 @@ class Game;
 
 namespace zubly {
 
-enum class HouseAdCreative { Arenas, LuckySpin };
-
-struct FullScreenAdDef {
-  HouseAdCreative creative = HouseAdCreative::Arenas;
-  bool video = false;  // a rewarded video: with its countdown
-  double seconds = 0;  // the video's length
-  bool russian = false;
-  std::function<void()> close;  // the viewer's close
-};
-
-struct FullScreenAd {
-  engine::ObjectRef root;
-  engine::ObjectRef countdown;  // videos only: the label counting down
-};
-
 // Holds the scene while it is shown; Back presses its close button.
 FullScreenAd buildFullScreenAd(engine::Game& game, const FullScreenAdDef& def);
-
-struct BannerAdDef {
-  float height = 50;  // canvas units
-  bool top = false;   // else at the bottom
-  bool russian = false;
-};
 
 // As wide as any screen; taps on it reach nothing under it.
 engine::ObjectRef buildBannerAd(engine::Game& game, const BannerAdDef& def);
 
 // "Reward in 3 s": whole seconds left, rounded up.
 std::string countdownCaption(bool russian, double secondsLeft);
+
+// The three above, for the local ad network's screen.
+HouseAdBuilders houseAdBuilders();
 
 }  // namespace zubly

@@ -6,9 +6,9 @@
 #include "platform/game.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
-#include "scenes/prefabs/arena_tuning.h"
 #include "scenes/prefabs/tuning.h"
 #include "state/loadout.h"
+#include "state/tuning_list.h"
 
 namespace zubly {
 

@@ -9,8 +9,8 @@
 #include "platform/render/animator.h"
 #include "platform/render/sprite.h"
 #include "scenes/prefabs/props/burst_templates.h"
-#include "scenes/prefabs/shot_tuning.h"
 #include "scenes/prefabs/tuning.h"
+#include "state/tuning_list.h"
 #include "state/vocabulary.h"
 #include "weapons/afterFireBall.h"
 #include "weapons/afterfireballnotsound.h"
@@ -53,7 +53,7 @@ engine::ObjectTemplate blastFragment(engine::Game& game, int layer, const char* 
             d.restitution = tuning::kFragmentBounce;
             o.add<engine::CircleCollider>(tuning::kFragmentRadius, d);
             o.add<engine::Sprite>("art/shots/fragment.svg",
-                                  engine::Vec2{tuning::kFragmentArtSize, tuning::kFragmentArtSize});
+                                  engine::Vec2{tuning::fragmentArtSize(), tuning::fragmentArtSize()});
             if (sound) {
               o.add<engine::AudioSource>();
               auto& f = o.add<afterFireBall>();
@@ -96,7 +96,7 @@ engine::ObjectTemplate straightShot(int layer, const char* tag, std::string name
             d.trigger = true;
             d.layer = layer;
             o.add<engine::BoxCollider>(engine::Vec2{length, tuning::kShotHeight}, d);
-            addArt(o, "art/shots/bullet.svg", {length, tuning::kShotArtHeight}, mirrored);
+            addArt(o, "art/shots/bullet.svg", {length, tuning::shotArtHeight()}, mirrored);
             o.add<Behaviour>();
           }};
 }
@@ -115,7 +115,7 @@ engine::ObjectTemplate shell(int layer, const char* tag, std::string name, float
             d.layer = layer;
             d.restitution = tuning::kShellBounce;
             o.add<engine::CircleCollider>(tuning::kShellRadius, d);
-            auto& sprite = o.add<engine::Sprite>(image, engine::Vec2{tuning::kShellArtSize, tuning::kShellArtSize});
+            auto& sprite = o.add<engine::Sprite>(image, engine::Vec2{tuning::shellArtSize(), tuning::shellArtSize()});
             sprite.sequenceParameter = param;
             sprite.sequences[0] = {{image}};
             sprite.sequences[anim::kBurst] = {{"art/shots/blast.svg"}};

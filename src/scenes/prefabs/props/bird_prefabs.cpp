@@ -8,9 +8,9 @@
 #include "scenes/prefabs/moving_trigger.h"
 #include "scenes/prefabs/props/burst_templates.h"
 #include "scenes/prefabs/props/prop_parts.h"
-#include "scenes/prefabs/props/prop_tuning.h"
 #include "scenes/prefabs/props/props.h"
 #include "scenes/prefabs/tuning.h"
+#include "state/tuning_list.h"
 #include "state/vocabulary.h"
 
 namespace zubly::props {
@@ -24,8 +24,8 @@ constexpr float kNoticeRadius = 1.4f;
 
 // A bird that shots burst: a small trigger on the targets' layer.
 engine::Object& birdBody(engine::Game& game, const char* name, engine::Vec2 at) {
-  engine::Object& o = placedProp(game, name, at, kPropDepth);
-  addMovingTrigger(o, kBirdReach, tuning::physicsLayers(game.physics()).targets);
+  engine::Object& o = placedProp(game, name, at, tuning::kPropDepth);
+  addMovingTrigger(o, tuning::kBirdReach, tuning::physicsLayers(game.physics()).targets);
   return o;
 }
 
@@ -33,7 +33,7 @@ engine::Object& birdBody(engine::Game& game, const char* name, engine::Vec2 at) 
 
 engine::Object& makeBird(engine::Game& game, engine::Vec2 at) {
   engine::Object& o = birdBody(game, "bird", at);
-  o.add<engine::Sprite>(kBirdArt, engine::Vec2{kBirdSize, kBirdSize});
+  o.add<engine::Sprite>(kBirdArt, engine::Vec2{tuning::kBirdSize, tuning::kBirdSize});
   o.add<bird2>().blood = blood(game);
   return o;
 }
@@ -45,8 +45,8 @@ engine::Object& makeFlyingBird(engine::Game& game, engine::Vec2 at) {
   sense.trigger = true;
   sense.layer = tuning::physicsLayers(game.physics()).markers;
   notice.add<engine::CircleCollider>(kNoticeRadius, sense);
-  animatedSprite(o, kBirdArt, {kBirdSize, kBirdSize}, anim::kFly, anim::kBurst,
-                 {"art/props/bird_fly1.svg", "art/props/bird_fly2.svg"}, kWingBeat);
+  animatedSprite(o, kBirdArt, {tuning::kBirdSize, tuning::kBirdSize}, anim::kFly, anim::kBurst,
+                 {"art/props/bird_fly1.svg", "art/props/bird_fly2.svg"}, tuning::kWingBeat);
   o.add<birdfly>().blood = blood(game);
   return o;
 }

@@ -6,8 +6,8 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
-#include "scenes/prefabs/props/prop_tuning.h"
 #include "scenes/prefabs/tuning.h"
+#include "state/tuning_list.h"
 #include "weapons/afterfireballnotsound.h"
 
 namespace zubly::props {
@@ -28,15 +28,17 @@ engine::ObjectTemplate burstPiece(engine::Game& game, const char* name, const ch
 }
 
 engine::ObjectTemplate blood(engine::Game& game) {
-  return burstPiece(game, "blood", "art/props/blood.svg", {kBloodSize, kBloodSize}, kBloodLife);
+  return burstPiece(game, "blood", "art/props/blood.svg", {tuning::kBloodSize, tuning::kBloodSize}, tuning::kBloodLife);
 }
 
 engine::ObjectTemplate jumpcoin(engine::Game& game) {
-  return burstPiece(game, "jumpcoin", "art/props/jumpcoin.svg", {kCoinSize, kCoinSize}, kCoinLife);
+  return burstPiece(game, "jumpcoin", "art/props/jumpcoin.svg", {tuning::kCoinSize, tuning::kCoinSize},
+                    tuning::kCoinLife);
 }
 
 engine::ObjectTemplate waterwool(engine::Game& game) {
-  return burstPiece(game, "waterwool", "art/props/waterwool.svg", {kWaterwoolSize, kWaterwoolSize}, kWaterwoolLife);
+  return burstPiece(game, "waterwool", "art/props/waterwool.svg", {tuning::kWaterwoolSize, tuning::kWaterwoolSize},
+                    tuning::kWaterwoolLife);
 }
 
 }  // namespace zubly::props

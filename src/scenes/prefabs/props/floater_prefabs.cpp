@@ -9,9 +9,9 @@
 #include "platform/render/sprite.h"
 #include "scenes/prefabs/props/burst_templates.h"
 #include "scenes/prefabs/props/prop_parts.h"
-#include "scenes/prefabs/props/prop_tuning.h"
 #include "scenes/prefabs/props/props.h"
 #include "scenes/prefabs/tuning.h"
+#include "state/tuning_list.h"
 #include "state/vocabulary.h"
 
 namespace zubly::props {
@@ -22,7 +22,7 @@ namespace {
 // fighters and crates push it.
 engine::Object& ballBody(engine::Game& game, const char* name, const char* tag, engine::Vec2 at, float radius,
                          float mass, float bounce) {
-  engine::Object& o = placedProp(game, name, at, kPropDepth, tag);
+  engine::Object& o = placedProp(game, name, at, tuning::kPropDepth, tag);
   looseBody(o, mass);
   o.add<engine::CircleCollider>(radius, solidOnGround(game, tuning::kGroundFriction, bounce));
   return o;
@@ -40,10 +40,10 @@ engine::ColliderDef onToyLayer(engine::Game& game, bool trigger) {
 }  // namespace
 
 engine::Object& makeDuck(engine::Game& game, engine::Vec2 at) {
-  engine::Object& o = ballBody(game, "duck", nullptr, at, kDuckRadius, kDuckMass, kDuckBounce);
-  o.add<engine::CircleCollider>(kDuckReach, onToyLayer(game, true));
+  engine::Object& o = ballBody(game, "duck", nullptr, at, tuning::kDuckRadius, tuning::kDuckMass, tuning::kDuckBounce);
+  o.add<engine::CircleCollider>(tuning::kDuckReach, onToyLayer(game, true));
   o.add<engine::AudioSource>();
-  o.add<engine::Sprite>("art/props/jumper.svg", engine::Vec2{kDuckSize, kDuckSize});
+  o.add<engine::Sprite>("art/props/jumper.svg", engine::Vec2{tuning::kDuckSize, tuning::kDuckSize});
   auto& j = o.add<Jumper>();
   j.waterwool = waterwool(game);
   j.kolo = game.clips().get("kolo");
@@ -52,9 +52,9 @@ engine::Object& makeDuck(engine::Game& game, engine::Vec2 at) {
 }
 
 engine::Object& makeBall(engine::Game& game, engine::Vec2 at) {
-  engine::Object& o = ballBody(game, "bigball", nullptr, at, kBallRadius, kBallMass, kBallBounce);
+  engine::Object& o = ballBody(game, "bigball", nullptr, at, tuning::kBallRadius, tuning::kBallMass, tuning::kBallBounce);
   o.add<engine::AudioSource>();
-  o.add<engine::Sprite>("art/props/bigball.svg", engine::Vec2{kBallSize, kBallSize});
+  o.add<engine::Sprite>("art/props/bigball.svg", engine::Vec2{tuning::kBallSize, tuning::kBallSize});
   auto& b = o.add<bigball>();
   b.waterwool = waterwool(game);
   b.splash = game.clips().get("splash");
@@ -63,10 +63,11 @@ engine::Object& makeBall(engine::Game& game, engine::Vec2 at) {
 }
 
 engine::Object& makeRing(engine::Game& game, engine::Vec2 at) {
-  engine::Object& o = ballBody(game, "ring", tags::kActive, at, kRingRadius, kRingMass, kRingBounce);
+  engine::Object& o = ballBody(game, "ring", tags::kActive, at, tuning::kRingRadius, tuning::kRingMass,
+                               tuning::kRingBounce);
   // What enters the duck's reach: the same circle on the toys' layer.
-  o.add<engine::CircleCollider>(kRingRadius, onToyLayer(game, false));
-  o.add<engine::Sprite>("art/props/ring.svg", engine::Vec2{kRingSize, kRingSize});
+  o.add<engine::CircleCollider>(tuning::kRingRadius, onToyLayer(game, false));
+  o.add<engine::Sprite>("art/props/ring.svg", engine::Vec2{tuning::kRingSize, tuning::kRingSize});
   return o;
 }
 

@@ -1,5 +1,5 @@
-// Triggers between bodies that are not dynamic: Box2D reports nothing for
-// them, so the engine finds their overlaps itself.
+// Triggers between bodies that are not dynamic: Box2D pairs them only
+// through the engine's sensor bodies, which these tests hold to its rules.
 #include <gtest/gtest.h>
 
 #include "engine_test_helpers.h"
@@ -27,11 +27,11 @@ struct PhysicsTrigger : ::testing::Test {
     return w;
   }
   // A kinematic 1 x 1 object; its collider is a trigger unless `solid`.
-  Object& blade(bool solid = false, Object* parent = nullptr) {
-    Object& b = game->create("blade", parent);
+  Object& blade(bool solid = false, Object* parent = nullptr, const char* name = "blade") {
+    Object& b = game->create(name, parent);
     b.add<engine::Body>(engine::BodyDef{.type = engine::BodyType::Kinematic});
     b.add<BoxCollider>(Vec2{1, 1}, ColliderDef{.trigger = !solid});
-    b.add<Recorder>(journal, "blade");
+    b.add<Recorder>(journal, name);
     return b;
   }
   // Moves `mover` from x = 0 to x = 10 in steps of 0.25, a frame each.
@@ -169,4 +169,61 @@ TEST_F(PhysicsTrigger, ACollidersMovedOntoASleepingBodyStillMeetIt) {
   sleeper.setPosition({10, 3, 0});
   game->frames(30);
   EXPECT_LT(sleeper.position().y, 2.0f);
+}
+
+// Two kinematic bodies, one a trigger, the other solid or a trigger, pass
+// each other: the pair enters and leaves once on each side, whichever of
+// the two was made first.
+TEST_F(PhysicsTrigger, TwoKinematicBodiesPassingMeetOnceEachWay) {
+  struct Case {
+    const char* what;
+    bool firstSolid, secondSolid;
+  };
+  for (Case c : {Case{"trigger, trigger", false, false}, Case{"solid, trigger", true, false},
+                 Case{"trigger, solid", false, true}}) {
+    SCOPED_TRACE(c.what);
+    journal->clear();
+    Object& still = blade(c.firstSolid);
+    still.setPosition({5, 0, 0});
+    Object& mover = blade(c.secondSolid, nullptr, "mover");
+    sweep(mover);
+    Journal e = events();
+    ASSERT_EQ(e.size(), 4u);
+    std::sort(e.begin(), e.begin() + 2);
+    std::sort(e.begin() + 2, e.end());
+    EXPECT_EQ(e, (Journal{"blade:enter mover", "mover:enter blade", "blade:exit mover", "mover:exit blade"}));
+    game->destroy(still);
+    game->destroy(mover);
+    game->frame();
+  }
+}
+
+// A kinematic trigger resting long enough to sleep: a static trigger moved
+// off it leaves, and moved back enters again; the kinematic body turned
+// dynamic (Box2D pairing it itself from then on) keeps its pair.
+TEST_F(PhysicsTrigger, ARestingKinematicTriggerSeesStaticCollidersComeAndGo) {
+  game->physics().setGravity({0, 0});
+  Object& w = wall(true);
+  Object& b = blade();
+  b.setPosition({5, 0, 0});
+  game->frames(120);
+  ASSERT_FALSE(b.get<engine::Body>()->box2d()->IsAwake());
+  ASSERT_EQ(events(), (Journal{"wall:enter blade", "blade:enter wall"}));
+  journal->clear();
+
+  w.setPosition({20, 0, 0});
+  game->frames(2);
+  w.setPosition({5, 0, 0});
+  game->frames(2);
+  EXPECT_EQ(countOf(events(), "blade:exit wall"), 1);
+  EXPECT_EQ(countOf(events(), "blade:enter wall"), 1);
+
+  journal->clear();
+  b.get<engine::Body>()->setKinematic(false);
+  game->frames(5);
+  EXPECT_EQ(countOf(events(), "blade:enter wall") - countOf(events(), "blade:exit wall"), 0)
+      << "still inside: as many enters as exits";
+  b.setPosition({20, 0, 0});
+  game->frames(2);
+  EXPECT_EQ(countOf(events(), "blade:exit wall") - countOf(events(), "blade:enter wall"), 1);
 }
