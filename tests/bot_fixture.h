@@ -28,6 +28,7 @@
 #include "support/battle_ground.h"
 #include "support/clips.h"
 #include "support/fake_referee.h"
+#include "support/fighter_arena.h"
 #include "support/recording_audio.h"
 
 namespace bottest {
@@ -55,7 +56,7 @@ inline const char* const kClipNames[] = {"gun1boom",     "gun3boom", "gun4boom",
                                          "botswing",     "damage",   "splash",   "dead",      "starsound",
                                          "endstarsound", "winer",    "lose"};
 
-class BotArena {
+class BotArena : public zubly::test::FighterArena<BotArena> {
  public:
   explicit BotArena(BotOptions options = {}) : options_(options) {
     auto backend = std::make_unique<RecordingAudio>();
@@ -84,27 +85,7 @@ class BotArena {
     settle();
   }
 
-  // Touching things -----------------------------------------------------------
-  // A static box with `tag` and `name` just touching the bot's right side,
-  // on a layer that meets the bots.
-  engine::Object& touch(const std::string& tag, bool trigger, const std::string& name = "thing") {
-    engine::Object& o = game->create(name);
-    o.setTag(tag);
-    engine::Vec3 p = botObject().position();
-    o.setPosition({p.x + 0.3f, p.y, -1});
-    engine::ColliderDef def;
-    def.trigger = trigger;
-    def.layer = layers.heroShots;
-    o.add<engine::BoxCollider>(engine::Vec2{0.2f, 0.2f}, def);
-    return o;
-  }
-  // Touches once (one physics step), then takes the thing away.
-  void hit(const std::string& tag, bool trigger, const std::string& name = "thing") {
-    engine::Object& o = touch(tag, trigger, name);
-    step();
-    o.setActive(false);
-    game->destroy(o);
-  }
+  // A pickup touched by its copy name.
   void pickUp(const std::string& pickupName) {
     hit("Untagged", true, pickupName);
     frame();
@@ -114,10 +95,6 @@ class BotArena {
   zubly::bot& b() { return *parts.behaviour; }
   engine::Object& botObject() { return *parts.object; }
   bool botAlive() const { return static_cast<bool>(botRef); }
-  engine::Body& body() { return *botObject().get<engine::Body>(); }
-  int animValue() { return botObject().get<engine::Animator>()->getInteger("Anim"); }
-  engine::Color material() { return botObject().get<engine::Sprite>()->color; }
-  int playedCount(const std::string& clip) const { return audio->count(clip); }
   int countNamed(const std::string& name) const {
     int n = 0;
     for (engine::Object* o : game->objects()) n += o->name() == name && !o->removed();
@@ -146,6 +123,12 @@ class BotArena {
   FakeReferee* referee = nullptr;
 
  private:
+  friend class zubly::test::FighterArena<BotArena>;
+  engine::Game& arenaGame() { return *game; }
+  engine::Object& fighterObject() { return botObject(); }
+  int touchLayer() const { return layers.heroShots; }  // meets the bots
+  RecordingAudio& recordedAudio() { return *audio; }
+
   engine::Object& marker(engine::Game& g, const char* name, engine::Vec3 at, const char* tag = nullptr) {
     engine::Object& o = g.create(name);
     if (tag) o.setTag(tag);

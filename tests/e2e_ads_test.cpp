@@ -1,6 +1,6 @@
 // The real binary: a battle won on a small map (its bot drops into the
 // water), OK pressed, the coins banked, the menu under an interstitial; and
-// the same run with the ads switched off.
+// the same run with the ads switched off; and the menu's video paying.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -115,4 +115,29 @@ TEST(EndToEndAds, ABadAdFillIsAUsageError) {
     EXPECT_EQ(run.exitCode, 2) << bad;
     EXPECT_NE(run.err.find("--ad-fill needs always, never or a share from 0 to 1"), std::string::npos) << run.err;
   }
+}
+
+// The menu's video watched to its end pays 300 into the coin file: the coin
+// label shows the new balance and the video's label what it added; the
+// preference "coin" keeps its own count.
+TEST(EndToEndAds, TheMenusVideoPaysItsCoinsIntoTheCoinFile) {
+  ScriptRun run("ads_video");
+  std::filesystem::create_directories(run.dir / "data");
+  std::ofstream(run.dir / "data/mon.txt") << "1000";
+  run.start(
+      "wait 1.5\n"
+      "tap WatchAd\n"
+      "wait 6\n"
+      "dump paid.json\n",
+      "7", "--scene Scene1 --ad-fill always");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.read("data/mon.txt"), "1300");
+  nlohmann::json paid = run.dump("paid.json");
+  const auto textOf = [&](const char* name) {
+    const nlohmann::json* o = shownNamed(paid, name);
+    return o && o->contains("text") ? (*o)["text"].get<std::string>() : std::string("(not shown)");
+  };
+  EXPECT_EQ(textOf("text1"), "1300");
+  EXPECT_EQ(textOf("adcoins"), "+300");
+  EXPECT_NE(run.err.find("HandleOnAdRewardedRBVA\nHandleOnAdCloseRBVA\nrestart\n"), std::string::npos) << run.err;
 }

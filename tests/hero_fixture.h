@@ -30,6 +30,7 @@
 #include "support/battle_ground.h"
 #include "support/clips.h"
 #include "support/fake_referee.h"
+#include "support/fighter_arena.h"
 #include "support/recording_audio.h"
 #include "support/temp_folder.h"
 
@@ -49,7 +50,7 @@ struct ArenaOptions {
 
 enum Button { kLeft, kRight, kJump, kFire };
 
-class Arena {
+class Arena : public zubly::test::FighterArena<Arena> {
  public:
   explicit Arena(ArenaOptions options = {})
       : folder(std::make_shared<TempFolder>("zubly-hero")), game(services(options), options.seed, recordingAudio()) {
@@ -83,36 +84,11 @@ class Arena {
   void lift(Button b) { shift(b, zubly::btnposition::kLift); }
   void drop(Button b) { shift(b, -zubly::btnposition::kLift); }
 
-  // Touching things -----------------------------------------------------------
-  // A static box with `tag` and `name` just touching the hero's right side.
-  engine::Object& touch(const std::string& tag, bool trigger, const std::string& name = "thing") {
-    engine::Object& o = game.create(name);
-    o.setTag(tag);
-    engine::Vec3 p = heroObject().position();
-    o.setPosition({p.x + 0.3f, p.y, -1});
-    engine::ColliderDef def;
-    def.trigger = trigger;
-    def.layer = layers.botShots;  // meets the hero
-    o.add<engine::BoxCollider>(engine::Vec2{0.2f, 0.2f}, def);
-    return o;
-  }
-  // Touches once (one physics step), then takes the thing away.
-  void hit(const std::string& tag, bool trigger, const std::string& name = "thing") {
-    engine::Object& o = touch(tag, trigger, name);
-    step();
-    o.setActive(false);
-    game.destroy(o);
-  }
-
   // Reading the hero --------------------------------------------------------------
   zubly::hero& h() { return *parts.behaviour; }
   engine::Object& heroObject() { return *parts.object; }
   bool heroAlive() const { return static_cast<bool>(heroRef); }
-  engine::Body& body() { return *heroObject().get<engine::Body>(); }
-  int animValue() { return heroObject().get<engine::Animator>()->getInteger("Anim"); }
-  engine::Color material() { return heroObject().get<engine::Sprite>()->color; }
   float viewSize() { return cameraObject->get<engine::Camera>()->viewSize; }
-  int playedCount(const std::string& clip) const { return audio->count(clip); }
   std::vector<std::string> shownHats() {
     std::vector<std::string> out;
     for (engine::Object* hat : parts.hats)
@@ -121,6 +97,12 @@ class Arena {
   }
 
  private:
+  friend class zubly::test::FighterArena<Arena>;
+  engine::Game& arenaGame() { return game; }
+  engine::Object& fighterObject() { return heroObject(); }
+  int touchLayer() const { return layers.botShots; }  // meets the hero
+  RecordingAudio& recordedAudio() { return *audio; }
+
   void shift(Button b, float dy) {
     engine::Vec3 p = button(b).position();
     button(b).setPosition({p.x, p.y + dy, p.z});

@@ -2,6 +2,7 @@
 // dispatch by reason, the single instance, failed loads and the banner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "state/save_files.h"
 #include "state/vocabulary.h"
 #include "support/ad_rig.h"
+#include "support/file_size_limit.h"
 
 using zubly::Adcontrol;
 using zubly::test::AdRig;
@@ -83,7 +85,7 @@ TEST_F(AdService, AWholeAdCycleWritesItsLinesInOrder) {
   Lines cycle = kPaid;
   cycle.push_back("HandleOnAdLoadedRBVA");
   EXPECT_EQ(rig.linesFrom(from), cycle);
-  EXPECT_EQ(rig.textOf("adcoins"), "300");
+  EXPECT_EQ(rig.textOf("text1"), "1300");
 }
 
 // Every event of the rewarded-video object reaches its handler once, with
@@ -120,22 +122,62 @@ TEST_F(AdService, AVideoClosedEarlyPaysNothing) {
   EXPECT_EQ(watch(zubly::reasons::kCoin, false),
             (Lines{"HandleOnAdOppingRBVA", "HandleOnAdStartedRBVA", "HandleOnAdCloseRBVA"}));
   EXPECT_EQ(preference(), -1);
-  EXPECT_EQ(rig.textOf("adcoins"), "0");
+  EXPECT_EQ(zubly::SaveFiles(rig.folder.path()).readFirstLine(zubly::files::kCoins), "1000");
+  EXPECT_EQ(rig.textOf("text1"), "1000");
   EXPECT_EQ(rig.linesFrom(from).back(), "HandleOnAdLoadedRBVA");
 }
 
 // "Coin" lives in the preference and the "coin" label only; the reason is
 // never cleared, so a video shown with no new reason pays it again.
-TEST_F(AdService, CoinVideosRaiseThePreferenceAndItsLabelNotTheCoinFile) {
+// A "Coin" video watched to its end raises the preference by 300, as ever,
+// and pays the same 300 into the coin file: the menu's coin label and the
+// rating's coin line show the new balance, and the video's label says what
+// was added. A video shown again with no new reason pays again.
+TEST_F(AdService, CoinVideosPayTheCoinFileAndRaiseThePreference) {
+  const auto coinFile = [this] { return zubly::SaveFiles(rig.folder.path()).readFirstLine(zubly::files::kCoins); };
+  EXPECT_EQ(rig.textOf("adcoins"), "+300") << "the offer";
   EXPECT_EQ(watch(zubly::reasons::kCoin), kPaid);
-  EXPECT_EQ(rig.textOf("adcoins"), "300");
+  EXPECT_EQ(preference(), 300);
+  EXPECT_EQ(coinFile(), "1300");
+  EXPECT_EQ(rig.textOf("text1"), "1300");
+  EXPECT_EQ(rig.textOf("wini"), "1300");
+  EXPECT_EQ(rig.textOf("adcoins"), "+300");
   EXPECT_EQ(watch(zubly::reasons::kCoin), kPaid);
-  EXPECT_EQ(rig.textOf("adcoins"), "600");
   ads->ShowRewardBaseVideoAd();
   rig.seconds(5.1);
-  EXPECT_EQ(rig.textOf("adcoins"), "900");
   EXPECT_EQ(preference(), 900);
-  EXPECT_EQ(zubly::SaveFiles(rig.folder.path()).readFirstLine(zubly::files::kCoins), "1000");
+  EXPECT_EQ(coinFile(), "1900");
+  EXPECT_EQ(rig.textOf("text1"), "1900");
+}
+
+// At the top of the coin range the file takes what fits and the label says
+// so; a coin file that cannot be written keeps its coins, the label says
+// nothing was added and the log says why. The preference grows in both.
+TEST_F(AdService, ACoinVideoSaysWhatTheCoinFileTook) {
+  const auto coinFile = [this] { return zubly::SaveFiles(rig.folder.path()).readFirstLine(zubly::files::kCoins); };
+  rig.folder.write(zubly::files::kCoins, "2147483547");
+  EXPECT_EQ(watch(zubly::reasons::kCoin), kPaid);
+  EXPECT_EQ(coinFile(), "2147483647");
+  EXPECT_EQ(rig.textOf("adcoins"), "+100");
+  EXPECT_EQ(rig.textOf("text1"), "2147483647");
+
+  rig.folder.write(zubly::files::kCoins, "1000");
+  ads->comingForRewardVideo = zubly::reasons::kCoin;
+  ads->ShowRewardBaseVideoAd();
+  rig.seconds(4.5);
+  size_t from = rig.mark();
+  {
+    FileSizeLimit fullDisk(1);
+    rig.seconds(1.0);  // the video's end, its close and its pay
+  }
+  const Lines during = rig.linesFrom(from);
+  ASSERT_NE(std::find(during.begin(), during.end(), "restart"), during.end()) << "the video paid meanwhile";
+  EXPECT_EQ(coinFile(), "1000");
+  EXPECT_EQ(rig.textOf("adcoins"), "+0");
+  EXPECT_EQ(rig.textOf("text1"), "2147483647") << "the label keeps what the file held last";
+  EXPECT_TRUE(std::any_of(during.begin(), during.end(), [](const std::string& line) {
+    return line.rfind("video reward: the coin file cannot be written", 0) == 0;
+  }));
 }
 
 TEST_F(AdService, GameVideosHideTheShownAdPanelsOnly) {
@@ -156,7 +198,7 @@ TEST_F(AdService, GameVideosHideTheShownAdPanelsOnly) {
   for (engine::Object* p : panels) EXPECT_FALSE(p->activeSelf()) << p->name();
   EXPECT_TRUE(child.activeSelf()) << "not shown, so not touched";
   EXPECT_EQ(zubly::SaveFiles(rig.folder.path()).readFirstLine(zubly::files::kHatAd), "1") << "the hats stay unlocked";
-  EXPECT_EQ(rig.textOf("adcoins"), "0");
+  EXPECT_EQ(zubly::SaveFiles(rig.folder.path()).readFirstLine(zubly::files::kCoins), "1000") << "no coins for hats";
 }
 
 TEST_F(AdService, OtherReasonsPayNothingAndTheNextVideoStillLoads) {
@@ -251,7 +293,7 @@ TEST(AdServiceNoFill, FailedLoadsAreRetriedWithAGrowingWaitUntilTheAdsComeBack) 
   rig.game->frame();
   EXPECT_EQ(rig.linesFrom(from), (Lines{"Interstitial is not ready yet", "Inteersitial"}));
   EXPECT_FALSE(rig.game->sceneHeld());
-  EXPECT_EQ(rig.textOf("adcoins"), "0");
+  EXPECT_EQ(rig.textOf("text1"), "1000");
 
   rig.network->setFill(engine::ads::AdFill::always());
   from = rig.mark();
@@ -262,7 +304,7 @@ TEST(AdServiceNoFill, FailedLoadsAreRetriedWithAGrowingWaitUntilTheAdsComeBack) 
                                         "HandleOnAdLoadedRBVA", "HandleInterstitialLoaded event received"}));
   ASSERT_TRUE(rig.tap("WatchAd"));
   rig.seconds(5.2);
-  EXPECT_EQ(rig.textOf("adcoins"), "300");
+  EXPECT_EQ(rig.textOf("text1"), "1300");
   Adcontrol::instance(*rig.game)->ShowInterstitial();
   EXPECT_TRUE(rig.shown("adinterstitial"));
 }

@@ -113,16 +113,6 @@ void Game::scheduleCall(Object& owner, Scheduler::Call call, double delaySeconds
   scheduler_.add(owner.ref(), time() + delaySeconds, std::move(call));
 }
 
-void Behaviour::scheduleCall(Scheduler::Call call, double delaySeconds) {
-  // A removed behaviour's pending calls are dropped; it stays in memory as
-  // long as its object, which outlives every call it owns.
-  game().scheduleCall(
-      object(),
-      [this, call = std::move(call)] {
-        if (!removed()) call();
-      },
-      delaySeconds);
-}
 
 void Game::onComponentAdded(Object& object) {
   if (!building_ && object.shown())

@@ -15,6 +15,7 @@
 #include "platform/frame_clock.h"
 #include "platform/log.h"
 #include "platform/object.h"
+#include "platform/object_host.h"
 #include "platform/object_list.h"
 #include "platform/object_store.h"
 #include "platform/object_template.h"
@@ -28,7 +29,7 @@ namespace engine {
 
 class Behaviour;
 
-class Game {
+class Game : private ObjectHost {
  public:
   explicit Game(Services services = {}, uint64_t seed = 1, std::unique_ptr<AudioBackend> audio = nullptr);
   ~Game();
@@ -86,7 +87,7 @@ class Game {
   Random& random() { return random_; }
   Log& log() { return log_; }
   Scheduler& scheduler() { return scheduler_; }
-  PhysicsWorld& physics() { return *physics_; }
+  PhysicsWorld& physics() override { return *physics_; }
   AudioBackend& audio() { return *audio_; }
   ClipLibrary& clips() { return clips_; }
   const Services& services() const { return services_; }
@@ -140,20 +141,17 @@ class Game {
   void releaseAllPointers();
   Object* pointerTarget(int pointerId) const;
 
-  // Called by SceneHold as it starts and ends holding.
-  void addHold();
-  void dropHold();
-
-  // Called by Object when its shown state changes.
-  void onShownChanged(Object& object, bool shown);
-  // Called by Object when a component is added after the object attached:
-  // a new behaviour is created at once when shown, else when next shown.
-  void onComponentAdded(Object& object);
-  // Called by Object when a behaviour is added (attached or not).
-  void onBehaviourAdded(Object& object, const Behaviour& behaviour);
-  void scheduleCall(Object& owner, Scheduler::Call call, double delaySeconds);
 
  private:
+  // The host of the objects (object_host.h).
+  Game& runningGame() override { return *this; }
+  void addHold() override;
+  void dropHold() override;
+  void onShownChanged(Object& object, bool shown) override;
+  void onComponentAdded(Object& object) override;
+  void onBehaviourAdded(Object& object, const Behaviour& behaviour) override;
+  void scheduleCall(Object& owner, Scheduler::Call call, double delaySeconds) override;
+
   Object& make(std::string name);
   void attachPending();
   void createBehaviours(Object& object);

@@ -2,13 +2,25 @@
 
 #include <algorithm>
 
-#include "platform/game.h"
+#include "platform/object_host.h"
 
 namespace engine {
 
 Game& Component::game() const { return object_->game(); }
 
-Object::Object(Game& game, ObjectRef self, std::string name) : game_(game), self_(self), name_(std::move(name)) {}
+Object::Object(ObjectHost& host, ObjectRef self, std::string name)
+    : host_(host), game_(host.runningGame()), self_(self), name_(std::move(name)) {}
+
+void Behaviour::scheduleCall(Scheduler::Call call, double delaySeconds) {
+  // A removed behaviour's pending calls are dropped; it stays in memory as
+  // long as its object, which outlives every call it owns.
+  object().host().scheduleCall(
+      object(),
+      [this, call = std::move(call)] {
+        if (!removed()) call();
+      },
+      delaySeconds);
+}
 
 Object::~Object() = default;
 
@@ -24,7 +36,7 @@ void Object::setActive(bool active) {
   bool wasShown = shown_;
   active_ = active;
   refreshShown();
-  if (shown_ != wasShown) game_.onShownChanged(*this, !wasShown);
+  if (shown_ != wasShown) host_.onShownChanged(*this, !wasShown);
 }
 
 void Object::notifyShownChanged(bool shown) {
@@ -60,7 +72,7 @@ void Object::setParent(Object* parent) {
   invalidateWorld();
   setPosition(world);
   // Moving under a hidden parent hides the object (and the reverse shows it).
-  if (shown() != wasShown) game_.onShownChanged(*this, !wasShown);
+  if (shown() != wasShown) host_.onShownChanged(*this, !wasShown);
 }
 
 void Object::setRotation(Vec3 eulerDegrees) {
@@ -140,11 +152,11 @@ void Object::attach(std::unique_ptr<Component> c, Behaviour* behaviour) {
   components_.push_back(std::move(c));
   if (behaviour) {
     behaviours_.push_back(behaviour);
-    game_.onBehaviourAdded(*this, *behaviour);
+    host_.onBehaviourAdded(*this, *behaviour);
   }
   if (!attached_) return;  // the object's first showing attaches everything
   components_.back()->onAttach();
-  game_.onComponentAdded(*this);
+  host_.onComponentAdded(*this);
 }
 
 }  // namespace engine

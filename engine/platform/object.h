@@ -14,15 +14,17 @@
 namespace engine {
 
 class Game;
+class ObjectHost;
 
 class Object {
  public:
-  Object(Game& game, ObjectRef self, std::string name);
+  Object(ObjectHost& host, ObjectRef self, std::string name);
   ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
   Game& game() const { return game_; }
+  ObjectHost& host() const { return host_; }
   ObjectRef ref() const { return self_; }
 
   const std::string& name() const { return name_; }
@@ -145,6 +147,7 @@ class Object {
   // This object's and its children's world transforms changed.
   void invalidateWorld();
 
+  ObjectHost& host_;
   Game& game_;
   ObjectRef self_;
   std::string name_;

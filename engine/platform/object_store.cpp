@@ -27,7 +27,7 @@ Object& ObjectStore::create(std::string name) {
     slots_.emplace_back();
   }
   Slot& slot = slots_[index];
-  slot.object = std::make_unique<Object>(game_, ObjectRef(this, index, slot.generation), std::move(name));
+  slot.object = std::make_unique<Object>(host_, ObjectRef(this, index, slot.generation), std::move(name));
   slot.object->slot_ = index;
   slot.object->serial_ = ++serials_;
   order_.push_back(slot.object.get());

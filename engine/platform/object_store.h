@@ -13,7 +13,7 @@ namespace engine {
 
 class ObjectStore {
  public:
-  explicit ObjectStore(Game& game) : game_(game) {}
+  explicit ObjectStore(ObjectHost& host) : host_(host) {}
   ~ObjectStore();
 
   Object& create(std::string name);
@@ -31,7 +31,7 @@ class ObjectStore {
     std::unique_ptr<Object> object;
     uint32_t generation = 0;
   };
-  Game& game_;
+  ObjectHost& host_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_;
   std::vector<Object*> order_;

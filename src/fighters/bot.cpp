@@ -1,13 +1,11 @@
 // The bot's start-up, steering, motion, jumping, facing and portal choice.
 #include "fighters/bot.h"
 
+#include "fighters/bot_damage.h"
 #include "fighters/fighter_steps.h"
-#include "fighters/hero_spawn.h"
-#include "platform/audio/audio_source.h"
 #include "platform/game.h"
 #include "platform/physics/body.h"
-#include "platform/render/animator.h"
-#include "platform/render/sprite.h"
+#include "state/loadout.h"
 #include "state/vocabulary.h"
 
 namespace zubly {
@@ -25,33 +23,29 @@ float distanceBetween(engine::Vec3 a, engine::Vec3 b) {
   return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
+const FighterRules kRules{.startLive = bot::kStartLive,
+                          .jumpImpulse = bot::kJumpImpulse,
+                          .damage = botDamage(),
+                          .starSeconds = delays::kBotStarStop,
+                          .splashCopies = bot::kSplashCopies,
+                          .mirrorCarried = false};
+
 }  // namespace
+
+bot::bot() : FighterCore(kRules) {}
 
 // Start-up ------------------------------------------------------------------
 
 void bot::onStart() {
-  audio = object().get<engine::AudioSource>();
-  rb = object().get<engine::Body>();
-  anim = object().get<engine::Animator>();
-  sprite = object().get<engine::Sprite>();
+  attach();
   engine::Random& rnd = game().random();
-  if (rb) rb->setKinematic(true);
   schedule(&bot::Startmove,
            rnd.range(static_cast<float>(delays::kBotStartmoveMin), static_cast<float>(delays::kBotStartmoveMax)));
   randomjump = rnd.range(30, 104);
   distance = rnd.range(6.0f, 23.0f);
   choosePortal(false);  // the nearer one; `havegun` is still false
-  coin = rnd.range(1, loadout::kHatCount);
-  if (engine::Object* hat = loadout::hatsOf(*this)[coin - 1]->get()) hat->setActive(true);
-  if (std::optional<SpawnArea> area = heroSpawnArea(lvl)) {  // the bots share the hero's bands
-    float x = rnd.range(area->xFrom, area->xTo);
-    object().setPosition({x, area->y, kFighterDepth});
-  }
-}
-
-void bot::Startmove() {
-  if (rb) rb->setKinematic(false);
-  canmove = true;
+  wearHat(rnd.range(1, loadout::kHatCount));
+  placeByMap();  // the bots share the hero's bands
 }
 
 // Per frame -----------------------------------------------------------------
@@ -67,11 +61,6 @@ void bot::onFrame() {
     if (!havegun) return;  // a give-up this frame goes straight on to the chase
   }
   chaseHero();
-}
-
-void bot::tint() {
-  color = fighter::randomTint(game().random(), kTintMin, kTintMax);
-  fighter::setColor(sprite, color);
 }
 
 void bot::redrawGap() {
@@ -153,25 +142,19 @@ void bot::stand() {
 // Physics step --------------------------------------------------------------
 
 void bot::onPhysicsStep() {
-  const engine::Object* feet = groundCheck.get();
-  gr = feet && game().physics().overlapCircle(feet->position().xy(), kProbeRadius, WhatIsGR);
+  probeGround();
   if (canmove && rb) rb->setVelocity({run, rb->velocity().y});
 }
 
-void bot::jump() { fighter::knockUp(rb, kJumpImpulse); }
-
 // Facing --------------------------------------------------------------------
 
-// The guns and hats are children of the bot, so the bot is turned first and
-// they are then put at their world places for the new facing.
+// The guns and hats are children of the bot (the rules say so), so the bot
+// is turned first and they are then put at their world places for the new
+// facing.
 void bot::Flip() {
   if (!canmove) return;
   object().setRotation({0, flipbot ? 180.0f : 0.0f, 0});
   carry(flipbot);
-}
-
-void bot::carry(bool right) {
-  fighter::carryLoadout(loadout::gunsOf(*this), loadout::hatsOf(*this), object().position(), right, false);
 }
 
 // Portal choice -------------------------------------------------------------
@@ -197,6 +180,5 @@ void bot::choosePortal(bool farther) {
   if (dist1 < dist2) needportal = farther;
   if (dist2 < dist1) needportal = !farther;
 }
-
 
 }  // namespace zubly

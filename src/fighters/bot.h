@@ -6,66 +6,45 @@
 // seeking or go back to a portal. It takes damage by the tag of what touches
 // it, turns invincible after a star, and dies below 0 life points or in
 // water: its marker shows, it reports to the battle camera and removes itself.
+// What it shares with the hero is the fighter core's.
 #include <cstdint>
 
+#include "fighters/fighter_core.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/behaviour.h"
-#include "platform/math.h"
 #include "platform/object_ref.h"
 #include "platform/object_template.h"
 
-namespace engine {
-class Animator;
-class AudioSource;
-class Body;
-class Sprite;
-}  // namespace engine
-
 namespace zubly {
 
-struct BotHit;
 struct BotShot;
 
-class bot : public engine::Behaviour {
+class bot : public FighterCore {
  public:
   static constexpr int kStartLive = 217;        // life points
-  static constexpr float kRunSpeed = 3.2f;      // m/s
   static constexpr float kJumpImpulse = 55.0f;  // N·s along up
   static constexpr float kHopImpulse = 48.0f;   // N·s along up, towards a hero above
-  static constexpr float kBumpImpulse = 30.0f;  // N·s: another bot, a star
-  static constexpr float kProbeRadius = 0.1f;   // m, ground probe around groundCheck
+  static constexpr float kBumpImpulse = 30.0f;  // N·s: another bot
   static constexpr float kPortalReach = 0.2f;   // m: stands when this close to the portal's x
   static constexpr float kTurnGap = 0.8f;       // m: turns to a hero further away than this
   static constexpr float kRetreatReach = 1.5f;  // m: close-quarters retreat
   static constexpr float kHeightGap = 3.3f;     // m: hero far below / far above
   static constexpr float kJumpPointGap = 3.0f;  // m: gap after a jump point
   static constexpr float kBladeGap = 2.2f;      // m: gap on taking the blade
-  static constexpr float kFlash = 255.0f;       // over-bright white of a hit
-  static constexpr float kTintMin = 0.3f, kTintMax = 1.0f;
   static constexpr int kSplashCopies = 6;
-  static constexpr float kSplashDrop = 0.2f;  // m below the bot
-  static constexpr float kSplashDepth = -2.3f;
+
+  bot();
 
   // Scene references and values --------------------------------------------
-  int lvl = 0;           // battle map 1 to 5: selects the spawn band
-  bool canmove = false;  // steers and moves
-  bool canfire = true;   // a shot may be fired (false while reloading)
+  bool canfire = true;  // a shot may be fired (false while reloading)
   engine::ObjectRef hero;
   engine::ObjectRef portal, portal2;
-  engine::ObjectRef gun1, gun3, gun4, gun5, gun7;
-  engine::ObjectRef hat1, hat2, hat3, hat4, hat5, hat6, hat7, hat8, hat9, hat10, hat11;
-  engine::ObjectTemplate waterwool;  // one particle of the water splash
-  engine::ObjectRef plusone;         // marker shown after death
+  engine::ObjectRef plusone;  // marker shown after death
   engine::ObjectTemplate gun1fireBall, gun1bulletLeft, gun1bulletRight;
   engine::ObjectTemplate gun5fireBall2, gun5fireBall;  // gun 4's muzzle flashes (right, left)
   engine::ObjectTemplate gun5bulletLeft, gun5bulletRight;
   engine::ObjectTemplate gun4bulletLeft, gun4bulletRight;
   engine::ObjectTemplate gun3bulletLeft, gun3bulletRight;
-  engine::ObjectRef groundCheck;  // marker at the feet
-  bool gr = false;                // grounded, from the last ground probe
-  uint32_t WhatIsGR = 0;          // layer mask of what counts as ground
   engine::ClipPtr gun1boom, gun3boom, gun4boom, boom1, boom2;
-  engine::ClipPtr damage, splash, dead, starsound, endstarsound;
 
   // Engine hooks -------------------------------------------------------------
   void onStart() override;
@@ -75,29 +54,20 @@ class bot : public engine::Behaviour {
   void onTriggerEnter(engine::Object& other) override;
 
   // Own operations ---------------------------------------------------------
-  void jump();
   void Flip();
   void needbacktoportal();
   void reverseneedbacktoportal();
-  void Startmove();
 
   // Read-only views of the working state ------------------------------------
-  int health() const { return live; }
-  bool isDead() const { return death; }
-  bool isInvincible() const { return starMan; }
   bool chasing() const { return havegun; }
   bool facingRight() const { return flipbot; }
   bool seeksSecondPortal() const { return needportal; }
   int gunNumber() const { return gun; }
   int jumpRange() const { return randomjump; }
   float gap() const { return distance; }
-  float runSpeed() const { return run; }
-  int hatNumber() const { return coin; }
-  engine::Color lastTint() const { return color; }
 
  private:
   // Steering, one step of the frame each.
-  void tint();
   void redrawGap();
   void randomJump();
   void fireTests();
@@ -107,7 +77,6 @@ class bot : public engine::Behaviour {
   void runTowards(bool right);
   void stand();
   void choosePortal(bool farther);
-  void carry(bool right);
   // Firing.
   void gun1fireleft();
   void gun1fireright();
@@ -120,33 +89,18 @@ class bot : public engine::Behaviour {
   void fire(const BotShot& shot);
   void respawnBullet();
   // Hits and death.
-  void takeHit(const BotHit& hit);
+  void killed() override;
+  void splashed() override;
   void pickUp(engine::Object& pickup);
   void bumpedByBot();
-  void colornorm();
-  void starStop();
-  void fuckdead();
-  void waterflash();
   void plusik();
   void plusikoff();
-  void hitFlash();
 
-  engine::AudioSource* audio = nullptr;
-  engine::Animator* anim = nullptr;
-  engine::Body* rb = nullptr;
-  engine::Sprite* sprite = nullptr;  // its colour is the bot's material colour
-  int32_t live = kStartLive;
-  bool flash = true;  // the water splash has not been shown yet
-  bool death = false;
   bool havegun = false;        // false: seeking a portal; true: chasing the hero
-  float run = 0;               // m/s: -3.2, 0 or 3.2
   int32_t randomjump = 0;      // exclusive upper end of the random-jump draw
   float distance = 0;          // m, horizontal gap kept from the hero
   bool flipbot = false;        // facing right
-  bool starMan = false;        // invincible after a star
   int32_t gun = 0;             // 0 none, else 1, 3, 4, 5 or 7
-  engine::Color color;         // tint of the current invincible frame
-  int32_t coin = 0;            // number of the hat worn
   bool needportal = false;     // seek portal2 instead of portal
   float dist1 = 0, dist2 = 0;  // m, to portal and portal2 at the latest choice
   int32_t igun5 = 0;           // latest sound pick of gun 5

@@ -2,56 +2,43 @@
 
 #include "fighters/fighter_steps.h"
 #include "fighters/held_button.h"
-#include "fighters/hero_spawn.h"
-#include "platform/audio/audio_source.h"
+#include "fighters/hero_damage.h"
 #include "platform/game.h"
 #include "platform/physics/body.h"
-#include "platform/render/animator.h"
 #include "platform/render/sprite.h"
 #include "state/save_access.h"
 #include "state/vocabulary.h"
 
 namespace zubly {
 
+namespace {
+const FighterRules kRules{.startLive = hero::kStartLive,
+                          .jumpImpulse = hero::kJumpImpulse,
+                          .damage = heroDamage(),
+                          .starSeconds = delays::kHeroStarStop,
+                          .splashCopies = hero::kSplashCopies,
+                          .mirrorCarried = true};
+}  // namespace
+
+hero::hero() : FighterCore(kRules) {}
+
 // Start-up ------------------------------------------------------------------
 
 void hero::onStart() {
   if (engine::Object* fire = firebtn.get()) fire->setActive(false);  // shown at the first pickup
-  anim = object().get<engine::Animator>();
-  rb = object().get<engine::Body>();
-  audio = object().get<engine::AudioSource>();
-  sprite = object().get<engine::Sprite>();
-  if (rb) rb->setKinematic(true);
+  attach();
   schedule(&hero::Startmove, delays::kHeroStartmove);
   posJumpBtn = restingHeight(jumpbtn);
   posBtnLeft = restingHeight(btnleft);
   posBtnRight = restingHeight(btnright);
-  wearHat();
+  // The hat of the number in the hat file; a file that is absent or holds
+  // no number counts as its default, hat 1. A number outside 1 to 11 shows
+  // none and leaves the hats as the scene has them.
+  wearHat(saveFilesOf(game()).readIntOr(files::kHat, defaults::kHat));
   placeByMap();
   // The hero hangs still through the freeze, so its guns and the hat it
   // wears are put in place once here; the facing step carries them after.
   carry(whenlook);
-}
-
-// Shows the hat of the number in the hat file; a file that is absent or holds
-// no number counts as its default, hat 1. A number outside 1 to 11 shows none
-// and leaves the hats as the scene has them.
-void hero::wearHat() {
-  coin = saveFilesOf(game()).readIntOr(files::kHat, defaults::kHat);
-  if (coin < 1 || coin > loadout::kHatCount) return;
-  if (engine::Object* hat = loadout::hatsOf(*this)[coin - 1]->get()) hat->setActive(true);
-}
-
-void hero::placeByMap() {
-  std::optional<SpawnArea> area = heroSpawnArea(lvl);
-  if (!area) return;  // stays where the scene put it
-  float x = game().random().range(area->xFrom, area->xTo);
-  object().setPosition({x, area->y, kFighterDepth});
-}
-
-void hero::Startmove() {
-  if (rb) rb->setKinematic(false);
-  canmove = true;
 }
 
 // Per frame -----------------------------------------------------------------
@@ -87,16 +74,8 @@ void hero::Flip() {
   }
 }
 
-// The guns and hats are objects of their own, so they also take the hero's
-// mirroring to face the same way.
-void hero::carry(bool right) {
-  fighter::carryLoadout(loadout::gunsOf(*this), loadout::hatsOf(*this), object().position(), right, true);
-}
-
-void hero::tint() {
-  color = fighter::randomTint(game().random(), kTintMin, kTintMax);
-  fighter::setColor(sprite, color);
-}
+// The guns and hats are objects of their own (the rules say so), so they
+// also take the hero's mirroring to face the same way.
 
 void hero::zoom(float target, float rate, float dt) {
   engine::Object* camObject = Cam.get();
@@ -120,8 +99,7 @@ void hero::onPhysicsStep() {
     zoom(kZoomJump, kZoomRate, game().stepTime());
     ++doublejump;
   }
-  const engine::Object* feet = groundCheck.get();
-  gr = feet && game().physics().overlapCircle(feet->position().xy(), kProbeRadius, WhatIsGR);
+  probeGround();
   if (gr) doublejump = 0;
   if (!canmove) return;
   if (buttonHeld(btnright, posBtnRight)) {
@@ -136,9 +114,6 @@ void hero::onPhysicsStep() {
   if (rb) rb->setVelocity({run, rb->velocity().y});
 }
 
-void hero::jump() { fighter::knockUp(rb, kJumpImpulse); }
-
 void hero::restartjump() { doublejump = 0; }
-
 
 }  // namespace zubly

@@ -159,6 +159,11 @@ void menucamera::refreshtop() {
   setLabel(wini, coinText.value_or(""));
 }
 
+void menucamera::showCoins(int32_t coins) {
+  setLabel(text1, std::to_string(coins));
+  refreshtop();
+}
+
 void refreshRating(const engine::Game& game) {
   if (engine::Object* camera = game.findWithTag(tags::kMainCamera))
     if (auto* controller = camera->get<menucamera>()) controller->refreshtop();

@@ -4,7 +4,7 @@
 // default of every absent save file, and fills the menu with the player's
 // status: coins, music switch, language, rank, rating, hat offer, nickname
 // and hat. It also owns the rating display, which the rank purchase and the
-// lucky spin ask it to redraw.
+// lucky spin ask it to redraw, and shows the coins a rewarded video pays.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,12 +14,13 @@
 #include "menu/rank_labels.h"
 #include "platform/behaviour.h"
 #include "platform/services/background_fetch.h"
+#include "state/coin_display.h"
 
 namespace zubly {
 
 class SaveFiles;
 
-class menucamera : public engine::Behaviour, public CaptionLabels, public RankLabels {
+class menucamera : public engine::Behaviour, public CaptionLabels, public RankLabels, public CoinDisplay {
  public:
   // The hero's speech lines, filled at creation.
   std::vector<std::string> rudialog, endialog;
@@ -45,6 +46,8 @@ class menucamera : public engine::Behaviour, public CaptionLabels, public RankLa
   std::string GetHtmlFromUri(const std::string& resource);
   // Reads the rating base again and redraws the rating labels.
   void refreshtop();
+  // The coin label shows `coins`, and the rating is redrawn for them.
+  void showCoins(int32_t coins) override;
 
   // What the start-up found.
   bool online() const { return wifi; }

@@ -99,12 +99,16 @@ TEST(AheadPreparer, SlicedWorkRunsOnlyInSlicesInTheOrderStarted) {
   EXPECT_EQ(first->ran, 1) << "a slice with no time still takes one step";
   EXPECT_EQ(second->ran, 0);
 
-  EXPECT_TRUE(preparer->runFor(3ms));  // 2 ms steps: the budget is spent after the second
-  EXPECT_EQ(first->ran, 3);
-  EXPECT_TRUE(firstJob->done());
+  // A 2 ms step outlasts a 1 ms budget however busy the machine is, so the
+  // slice ends after that one step.
+  EXPECT_TRUE(preparer->runFor(1ms));
+  EXPECT_EQ(first->ran, 2);
+  EXPECT_FALSE(firstJob->done());
   EXPECT_EQ(second->ran, 0);
 
-  EXPECT_FALSE(preparer->runFor(1s)) << "nothing is left once the second is done";
+  EXPECT_FALSE(preparer->runFor(1s)) << "the first's last step and then the second fit one long slice";
+  EXPECT_EQ(first->ran, 3);
+  EXPECT_TRUE(firstJob->done());
   EXPECT_EQ(second->ran, 2);
   EXPECT_TRUE(secondJob->done());
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/game.h"
+#include "platform/object.h"
+#include "platform/object_host.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 
 namespace engine {
 
@@ -29,7 +31,7 @@ void Body::onAttach() {
   d.linearDamping = def_.linearDamping;
   d.bullet = def_.bullet;
   d.linearVelocity.Set(pendingVelocity_.x, pendingVelocity_.y);
-  link_ = &game().physics().createBody(d, object(), !def_.fixedRotation);
+  link_ = &object().host().physics().createBody(d, object(), !def_.fixedRotation);
   // Colliders attached before this body (on this object or its children)
   // move their fixtures onto it.
   std::vector<Object*> stack{&object()};
@@ -46,14 +48,14 @@ void Body::onAttach() {
 void Body::onShownChanged(bool shown) {
   if (!link_) return;
   link_->body->SetEnabled(shown);
-  if (shown) game().physics().wakeAround(*link_->body);
+  if (shown) object().host().physics().wakeAround(*link_->body);
 }
 
 void Body::onDetach() {
   if (!link_) return;
   for (Collider* c : colliders_) c->forgetFixtures();
   colliders_.clear();
-  game().physics().destroyBody(*link_);
+  object().host().physics().destroyBody(*link_);
   link_ = nullptr;
 }
 

@@ -4,8 +4,10 @@
 
 #include <cmath>
 
-#include "platform/game.h"
+#include "platform/object.h"
+#include "platform/object_host.h"
 #include "platform/physics/body.h"
+#include "platform/physics/physics_world.h"
 
 namespace engine {
 
@@ -26,7 +28,7 @@ Collider::~Collider() = default;
 
 void Collider::onAttach() {
   info_->colliderObject = object().ref();
-  info_->colliderId = game().physics().nextColliderId();
+  info_->colliderId = object().host().physics().nextColliderId();
   info_->trigger = def_.trigger;
   rebuild();
 }
@@ -41,7 +43,7 @@ void Collider::onShownChanged(bool shown) {
 void Collider::onDetach() {
   dropFixtures();
   if (ownBody_) {
-    game().physics().destroyBody(*ownBody_);
+    object().host().physics().destroyBody(*ownBody_);
     ownBody_ = nullptr;
   }
 }
@@ -64,7 +66,7 @@ b2Body* Collider::targetBody() {
   body_ = object().getInParents<Body>();
   if (body_) {
     if (ownBody_) {
-      game().physics().destroyBody(*ownBody_);
+      object().host().physics().destroyBody(*ownBody_);
       ownBody_ = nullptr;
     }
     return body_->box2d();  // null until the body attaches; it rebuilds us then
@@ -75,7 +77,7 @@ b2Body* Collider::targetBody() {
     d.position.Set(p.x, p.y);
     d.angle = radians(object().worldAngle());
     d.type = b2_staticBody;
-    ownBody_ = &game().physics().createBody(d, object(), false);
+    ownBody_ = &object().host().physics().createBody(d, object(), false);
   }
   return ownBody_->body;
 }
@@ -83,7 +85,7 @@ b2Body* Collider::targetBody() {
 void Collider::createFixtures() {
   b2Body* body = targetBody();
   if (!body) return;
-  PhysicsLayers& layers = game().physics().layers();
+  PhysicsLayers& layers = object().host().physics().layers();
   b2FixtureDef fd;
   fd.density = def_.density;
   fd.friction = def_.friction;
@@ -104,7 +106,7 @@ void Collider::createFixtures() {
     c.m_p = toBody(def_.offset);
     fd.shape = &c;
     fixtures_.push_back(body->CreateFixture(&fd));
-    game().physics().fixtureMade(*fixtures_.back());
+    object().host().physics().fixtureMade(*fixtures_.back());
   }
   for (const auto& piece : outline()) {
     b2Vec2 pts[b2_maxPolygonVertices];
@@ -116,20 +118,20 @@ void Collider::createFixtures() {
     poly.Set(pts, n);
     fd.shape = &poly;
     fixtures_.push_back(body->CreateFixture(&fd));
-    game().physics().fixtureMade(*fixtures_.back());
+    object().host().physics().fixtureMade(*fixtures_.back());
   }
   if (body_) {
     body_->addCollider(this);
     body_->refreshMass();
   }
-  game().physics().wakeAround(*body);
+  object().host().physics().wakeAround(*body);
 }
 
 void Collider::dropFixtures() {
   if (fixtures_.empty()) return;
-  game().physics().forgetCollider(info_->colliderId);
+  object().host().physics().forgetCollider(info_->colliderId);
   for (b2Fixture* f : fixtures_) {
-    game().physics().fixtureGoing(*f);
+    object().host().physics().fixtureGoing(*f);
     f->GetBody()->DestroyFixture(f);
   }
   fixtures_.clear();
@@ -140,7 +142,7 @@ void Collider::dropFixtures() {
 }
 
 void Collider::forgetFixtures() {
-  game().physics().forgetCollider(info_->colliderId);
+  object().host().physics().forgetCollider(info_->colliderId);
   fixtures_.clear();
 }
 

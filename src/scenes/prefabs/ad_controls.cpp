@@ -4,6 +4,7 @@
 
 #include "platform/game.h"
 #include "platform/ui/widgets.h"
+#include "rewards/reward_dispatch.h"
 #include "scenes/prefabs/ui_kit.h"
 #include "state/vocabulary.h"
 #include "ui/browser.h"
@@ -19,15 +20,14 @@ using ui::Place;
 // Canvas units, from the centre of the video button.
 constexpr Place kCounter{{0, 74}, {120, 40}, Anchor::Center, 0};
 
-// What the videos have earned so far: the "coin" preference.
+// What a video pays into the coin file, "+300"; after a paid video, what it
+// added.
 void coinCounter(engine::Game& game, engine::Object& button) {
   const int layer = engine::uiLayer(button);
   engine::Object& pill = ui::image(game, "adcounter", "art/ads/ad_counter.svg",
                                    Place{kCounter.at, kCounter.size, Anchor::Center, layer}, &button);
   ui::image(game, "adcoinicon", "art/ui/coin.svg", Place{{-38, 0}, {34, 34}, Anchor::Center, layer}, &pill);
-  const engine::PreferenceStore* prefs = game.services().preferences.get();
-  const int earned = prefs ? prefs->getInt(prefs::kCoin).value_or(0) : 0;
-  engine::Object& coins = ui::label(game, "adcoins", std::to_string(earned), 24,
+  engine::Object& coins = ui::label(game, "adcoins", coinRewardText(kCoinReward), 24,
                                     Place{{16, 0}, {76, 34}, Anchor::Center, layer}, &pill);
   coins.get<engine::TextLabel>()->bold = true;
   coins.setTag(tags::kCoin);

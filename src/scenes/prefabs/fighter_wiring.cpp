@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "fighters/fighter_core.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"
 #include "platform/physics/body.h"
@@ -71,6 +72,21 @@ FighterObject buildFighterObject(engine::Game& game, const FighterObjectDef& def
   engine::Object& feet = game.create("groundCheck", &o);
   feet.setLocalPosition({0, def.feetY, 0});
   return {&o, &feet};
+}
+
+void wireCarried(FighterCore& f, const CarriedObjects& carried) {
+  auto guns = loadout::gunsOf(f);
+  for (size_t i = 0; i < guns.size(); ++i) *guns[i] = carried.guns[i]->ref();
+  auto hats = loadout::hatsOf(f);
+  for (size_t i = 0; i < hats.size(); ++i) *hats[i] = carried.hats[i]->ref();
+}
+
+void wireHitClips(FighterCore& f, const engine::ClipLibrary& clips) {
+  f.damage = clips.get("damage");
+  f.splash = clips.get("splash");
+  f.dead = clips.get("dead");
+  f.starsound = clips.get("starsound");
+  f.endstarsound = clips.get("endstarsound");
 }
 
 }  // namespace zubly

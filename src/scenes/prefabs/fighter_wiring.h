@@ -14,6 +14,8 @@ class Game;
 
 namespace zubly {
 
+class FighterCore;
+
 // The hidden gun and hat objects that a fighter carries, one per loadout
 // entry, named and drawn as the loadout says.
 struct CarriedObjects {
@@ -54,21 +56,9 @@ struct FighterObject {
 };
 FighterObject buildFighterObject(engine::Game& game, const FighterObjectDef& def);
 
-template <class Fighter>
-void wireCarried(Fighter& f, const CarriedObjects& carried) {
-  auto guns = loadout::gunsOf(f);
-  for (size_t i = 0; i < guns.size(); ++i) *guns[i] = carried.guns[i]->ref();
-  auto hats = loadout::hatsOf(f);
-  for (size_t i = 0; i < hats.size(); ++i) *hats[i] = carried.hats[i]->ref();
-}
-
-template <class Fighter>
-void wireHitClips(Fighter& f, const engine::ClipLibrary& clips) {
-  f.damage = clips.get("damage");
-  f.splash = clips.get("splash");
-  f.dead = clips.get("dead");
-  f.starsound = clips.get("starsound");
-  f.endstarsound = clips.get("endstarsound");
-}
+// The fighter's references to the objects it carries.
+void wireCarried(FighterCore& f, const CarriedObjects& carried);
+// The five clips of hits, stars, water and death from the library.
+void wireHitClips(FighterCore& f, const engine::ClipLibrary& clips);
 
 }  // namespace zubly
