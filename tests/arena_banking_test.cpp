@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include "app/controls.h"
 #include "battle_end/dounlecoin.h"
+#include "platform/frontend/key_router.h"
+#include "platform/frontend/pointer_router.h"
 #include "platform/ui/widgets.h"
 #include "rewards/adcontrol.h"
 #include "scenes/prefabs/ad_service_prefab.h"
@@ -155,4 +158,49 @@ TEST_F(BankingWithoutAds, NoAdsNoDoublingAndTheWayHomeStillWorks) {
   EXPECT_EQ(rig.game->sceneName(), zubly::scenes::kMenu);
   EXPECT_FALSE(rig.shown("adinterstitial"));
   EXPECT_EQ(rig.linesFrom(from), (std::vector<std::string>{"Interstitial is not ready yet", "Inteersitial"}));
+}
+
+// However OK is pressed again (a double click in one frame, two fingers, a
+// finger after a finger, Back with a tap), the coins are banked once.
+TEST_F(Banking, OkBanksOnceHoweverItIsPressedAgain) {
+  engine::PointerRouter pointers;
+  engine::KeyRouter keys(zubly::gameControls(), pointers);
+  enum Way { DoubleClick, TwoFingers, FingerAfterFinger, BackAndTap };
+  for (Way way : {DoubleClick, TwoFingers, FingerAfterFinger, BackAndTap}) {
+    SCOPED_TRACE(way);
+    decided("321", "1000");
+    engine::Game& g = *rig.game;
+    engine::Object& ok = *g.findShownByName("collect");
+    auto tap = [&](int pointer) {
+      g.pointerDown(pointer, ok);
+      g.pointerUp(pointer);
+    };
+    switch (way) {
+      case DoubleClick:
+        for (int i = 0; i < 10; ++i) tap(1);
+        break;
+      case TwoFingers:
+        g.pointerDown(0x100, ok);
+        g.pointerDown(0x101, ok);
+        g.pointerUp(0x100);
+        g.pointerUp(0x101);
+        break;
+      case FingerAfterFinger:
+        tap(0x100);
+        tap(0x101);
+        break;
+      case BackAndTap:
+        for (int i = 0; i < 2; ++i) {
+          keys.keyDown(g, SDLK_ESCAPE, false);
+          keys.keyUp(g, SDLK_ESCAPE);
+        }
+        tap(1);
+        break;
+    }
+    EXPECT_EQ(coinFile(), "1321");
+    g.frame();
+    EXPECT_EQ(g.sceneName(), zubly::scenes::kMenu);
+    rig.tap("adclose");  // unless the second Back closed the interstitial already
+    g.frame();
+  }
 }

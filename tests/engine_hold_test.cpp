@@ -144,7 +144,8 @@ TEST_F(EngineHold, OnlyTheOverlayTakesInputWhileHeld) {
   Object& c = cover();
   c.add<engine::BackButton>();
   game->frame();
-  EXPECT_EQ(countOf(*journal, "btnright:up"), 1) << "let go when the hold began";
+  EXPECT_EQ(countOf(*journal, "btnright:cancel"), 1) << "let go when the hold began, doing nothing";
+  EXPECT_EQ(countOf(*journal, "btnright:up"), 0);
 
   tapAtCentre();
   keys.keyDown(*game, SDLK_RIGHT, false);
@@ -152,6 +153,7 @@ TEST_F(EngineHold, OnlyTheOverlayTakesInputWhileHeld) {
   game->pointerDown(2, scene);
   EXPECT_EQ(countOf(*journal, "btnright:down"), 1);
   EXPECT_EQ(countOf(*journal, "cover:up"), 1) << "the tap went to the cover";
+  game->frame();  // one action per button and frame
   keys.keyDown(*game, SDLK_ESCAPE, false);
   keys.keyUp(*game, SDLK_ESCAPE);
   EXPECT_EQ(countOf(*journal, "cover:up"), 2) << "Back pressed the overlay's back button";

@@ -42,6 +42,7 @@ class Recorder : public engine::Behaviour {
     if (whenDown) whenDown();
   }
   void onPointerUp() override { note("up"); }
+  void onPointerCancel() override { note("cancel"); }
 
   // Optional actions run after the hook is noted.
   std::function<void()> whenFrame, whenStep, whenDown;

@@ -73,7 +73,8 @@ TEST(Frontend, KeyWhoseButtonIsHiddenDoesNothing) {
   EXPECT_EQ(fire.downs, 1);
 }
 
-TEST(Frontend, TwoKeysHoldTwoButtonsAndTwoKeysOfOneButtonPressItEach) {
+// Two keys of one button are one press, from the first down to the last up.
+TEST(Frontend, TwoKeysHoldTwoButtonsAndTwoKeysOfOneButtonAreOnePress) {
   ControlsRig rig;
   PressProbe& right = rig.add("btnright");
   PressProbe& jump = rig.add("jumpbtn");
@@ -81,9 +82,11 @@ TEST(Frontend, TwoKeysHoldTwoButtonsAndTwoKeysOfOneButtonPressItEach) {
   rig.keys.keyDown(rig.game, SDLK_SPACE, false);
   rig.keys.keyDown(rig.game, SDLK_UP, false);
   EXPECT_EQ(right.downs, 1);
-  EXPECT_EQ(jump.downs, 2);
+  EXPECT_EQ(jump.downs, 1);
   rig.keys.keyUp(rig.game, SDLK_SPACE);
-  EXPECT_EQ(jump.ups, 1) << "the Up key still holds the jump button";
+  EXPECT_EQ(jump.ups, 0) << "the Up key still holds the jump button";
+  rig.keys.keyUp(rig.game, SDLK_UP);
+  EXPECT_EQ(jump.ups, 1);
   EXPECT_EQ(right.ups, 0);
 }
 
@@ -141,8 +144,8 @@ TEST(Frontend, ControllerButtonsPressTheSameButtons) {
     std::vector<PressProbe*> all = {&rig.add("btnleft"), &rig.add("btnright"), &rig.add("jumpbtn"), &rig.add("firebtn"),
                                     &rig.add("back", true)};
     rig.keys.padDown(rig.game, 0, c.button);
-    rig.keys.padDown(rig.game, 1, c.button);  // a second pad presses once more
-    for (PressProbe* p : all) EXPECT_EQ(p->downs, c.target && p->object().name() == c.target ? 2 : 0);
+    rig.keys.padDown(rig.game, 1, c.button);  // a second pad joins the same press
+    for (PressProbe* p : all) EXPECT_EQ(p->downs, c.target && p->object().name() == c.target ? 1 : 0);
     rig.keys.padUp(rig.game, 0, c.button);
     rig.keys.padUp(rig.game, 1, c.button);
     for (PressProbe* p : all) EXPECT_EQ(p->ups, p->downs);

@@ -22,9 +22,10 @@ namespace {
 
 class PressProbe : public engine::Behaviour {
  public:
-  int downs = 0, ups = 0;
+  int downs = 0, ups = 0, cancels = 0;
   void onPointerDown() override { ++downs; }
   void onPointerUp() override { ++ups; }
+  void onPointerCancel() override { ++cancels; }
 };
 
 std::unique_ptr<engine::SdlFrontend> openWindow() {
@@ -71,19 +72,20 @@ TEST(Frontend, WindowEventsReachTheButtonsAndFocusLossPauses) {
   });
   pushKey(SDL_KEYDOWN, SDLK_d);
   ASSERT_TRUE(frontend->pollEvents(game));
-  EXPECT_EQ(right.downs, 2) << "the mouse and the D key each hold the button";
+  EXPECT_EQ(right.downs, 1) << "the mouse and the D key hold the button as one press";
 
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   ASSERT_TRUE(frontend->pollEvents(game));
   EXPECT_TRUE(game.paused());
-  EXPECT_EQ(right.ups, 2) << "the pause lets go of everything held";
+  EXPECT_EQ(right.cancels, 1) << "the pause lets go of everything held, doing nothing";
+  EXPECT_EQ(right.ups, 0);
 
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   pushKey(SDL_KEYUP, SDLK_d);  // the key came up while away
   pushKey(SDL_KEYDOWN, SDLK_d);
   ASSERT_TRUE(frontend->pollEvents(game));
   EXPECT_FALSE(game.paused());
-  EXPECT_EQ(right.downs, 3) << "a key held across the pause presses again after it";
+  EXPECT_EQ(right.downs, 2) << "a key held across the pause presses again after it";
 
   push(SDL_APP_DIDENTERBACKGROUND, [](SDL_Event&) {});
   ASSERT_TRUE(frontend->pollEvents(game));

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Hero, HeroButton,
                                            ButtonCase{"child of a panel", -233.37f, -281.9f},
                                            ButtonCase{"child near the centre", 0.7f, 1.3f}));
 
-// Two fingers on one button lift it twice; it rests only when both are up.
+// Two fingers on one button are one press: it is lifted once and rests
+// only when both are up.
 TEST(Hero, ButtonHeldByTwoFingersRestsAfterBoth) {
   engine::Game game;
   engine::Object& b = game.create("btnright");
@@ -63,7 +64,7 @@ TEST(Hero, ButtonHeldByTwoFingersRestsAfterBoth) {
   game.frame();
   game.pointerDown(1, b);
   game.pointerDown(2, b);
-  EXPECT_FLOAT_EQ(b.position().y, rest + 12.0f);
+  EXPECT_FLOAT_EQ(b.position().y, rest + 6.0f);
   game.frames(2);
   game.pointerUp(1);
   EXPECT_TRUE(zubly::buttonHeld(b.ref(), rest));

@@ -140,6 +140,7 @@ TEST(Hero, FacingCarriesGunsAndHats) {
   Arena arena;
   arena.activate();
   auto object = [&](int i) { return i < 5 ? arena.parts.guns[i] : arena.parts.hats[i - 5]; };
+  for (const Carry& c : table) object(c.index)->setActive(true);  // only what is shown is carried
   for (bool right : {false, true}) {
     arena.press(right ? kRight : kLeft);
     arena.frames(3);
@@ -155,6 +156,26 @@ TEST(Hero, FacingCarriesGunsAndHats) {
       EXPECT_EQ(object(c.index)->mirroredX(), right);
     }
   }
+}
+
+// A hidden gun stays where it was while the hero turns; picked up, it is in
+// its place at once, before any facing step carries it.
+TEST(Hero, AHiddenGunIsPlacedWhenPickedUp) {
+  Arena arena;
+  arena.activate();
+  engine::Object& gun = *arena.parts.guns[2];
+  ASSERT_FALSE(gun.activeSelf());
+  const engine::Vec3 before = gun.position();
+  arena.press(kRight);
+  arena.frames(20);
+  arena.release(kRight);
+  EXPECT_EQ(gun.position(), before);
+  arena.hit("bullet", true, "gun4portal(Clone)");
+  ASSERT_TRUE(gun.activeSelf());
+  const engine::Vec3 p = arena.heroObject().position();
+  EXPECT_FLOAT_EQ(gun.position().x, p.x + 0.18f);  // gun 4 facing right (the table above)
+  EXPECT_FLOAT_EQ(gun.position().y, p.y - 0.17f);
+  EXPECT_TRUE(gun.mirroredX());
 }
 
 // The hero drives the battle camera's view size: towards 3.5 while alive, a

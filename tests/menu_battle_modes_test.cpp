@@ -324,3 +324,31 @@ TEST(MenuBattleModes, TheMapCheckKnowsEachModesMap) {
       << zubly::mapProblem(rig.game->services().assets, "map0");
   EXPECT_EQ(rig.game->scenes().problem(*rig.game, "map0"), "unknown scene");
 }
+
+// Two or five fingers on a go button, their releases coming while the
+// battle loads, take one fee; so does a double click.
+TEST(MenuBattleModes, FingersOnAGoButtonTakeOneFee) {
+  for (int fingers : {2, 5}) {
+    for (bool togetherDown : {true, false}) {
+      SCOPED_TRACE(testing::Message() << fingers << " fingers" << (togetherDown ? " down together" : " one by one"));
+      MenuRig rig;
+      openModes(rig, "1000");
+      engine::Object& go = rig.object("gobtn1");
+      for (int f = 0; f < fingers; ++f) {
+        rig.game->pointerDown(0x100 + f, go);
+        if (!togetherDown) {
+          rig.game->pointerUp(0x100 + f);
+          rig.game->frame();
+        }
+      }
+      for (int f = 0; f < fingers; ++f) {
+        rig.game->frames(20);
+        rig.game->pointerUp(0x100 + f);
+      }
+      EXPECT_EQ(rig.file("/mon.txt"), "850");
+      EXPECT_EQ(rig.text("text1"), "850") << "the coin label shows the fee taken";
+      EXPECT_EQ(framesUntilTheSceneChanges(rig, 60 * 4 + 2) >= 0, true);
+      EXPECT_EQ(rig.file("/mon.txt"), "850");
+    }
+  }
+}

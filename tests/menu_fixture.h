@@ -25,6 +25,7 @@
 #include "support/clips.h"
 #include "support/recording_audio.h"
 #include "support/source_assets.h"
+#include "support/tap.h"
 #include "support/temp_folder.h"
 #include "ui/soundforever.h"
 
@@ -165,10 +166,7 @@ struct MenuRig {
       if (active("uro" + std::to_string(r))) out.push_back("uro" + std::to_string(r));
     return out;
   }
-  void release(const std::string& name) {
-    game->pointerDown(1, object(name));
-    game->pointerUp(1);
-  }
+  void release(const std::string& name) { zubly::test::tap(*game, object(name)); }
 };
 
 }  // namespace menutest

@@ -11,6 +11,7 @@
 #include "platform/game.h"
 #include "platform/services/desktop_services.h"
 #include "support/recording_audio.h"
+#include "support/tap.h"
 
 namespace glue_test {
 
@@ -45,10 +46,7 @@ struct Rig {
     game->scenes().add("test", builder);
     game->loadSceneNow("test");
   }
-  void release(engine::Object& button) {
-    game->pointerDown(1, button);
-    game->pointerUp(1);
-  }
+  void release(engine::Object& button) { zubly::test::tap(*game, button); }
 };
 
 }  // namespace glue_test

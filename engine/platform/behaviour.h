@@ -25,10 +25,17 @@ class Behaviour : public Component {
   // object's collider entered another's trigger); `other` owns that collider.
   virtual void onTriggerEnter(Object& /*other*/) {}
   virtual void onTriggerExit(Object& /*other*/) {}
-  // Pointer (finger, mouse, or a key mapped onto this button) went down / up.
-  // The up always reaches the object that received the down.
+  // A press (finger, mouse, or a key mapped onto this button) began / was
+  // released. One press, one action: fingers and keys on one object at once
+  // are one press, from the first down to the last up. The up is the
+  // button's action, and comes only when the object still takes input, has
+  // not acted already in this frame, is no spent one-release button
+  // (Object::setOneReleasePerShowing) and is not in a scene being left.
+  // Any other end of a press is a cancel: what a press changed (a lifted
+  // look) is put back there, and nothing is done.
   virtual void onPointerDown() {}
   virtual void onPointerUp() {}
+  virtual void onPointerCancel() {}
 
   bool started() const { return started_; }
 

@@ -107,6 +107,18 @@ void Game::removeBehaviour(Behaviour& behaviour) {
 void Game::onShownChanged(Object& object, bool shown) {
   object.notifyShownChanged(shown);
   if (shown && !building_) attachPending();
+  if (!shown) cutPressesUnder(object);
+}
+
+void Game::cutPressesUnder(const Object& hidden) {
+  std::vector<int> cut;
+  for (const auto& [id, ref] : pointers_)
+    for (const Object* o = ref.get(); o; o = o->parent())
+      if (o == &hidden) {
+        cut.push_back(id);
+        break;
+      }
+  for (int id : cut) endPress(id, false);
 }
 
 void Game::scheduleCall(Object& owner, Scheduler::Call call, double delaySeconds) {
@@ -339,7 +351,7 @@ void Game::addHold() {
   std::vector<int> released;
   for (auto& [id, ref] : pointers_)
     if (Object* o = ref.get(); !o || !inOverlay(*o)) released.push_back(id);
-  for (int id : released) pointerUp(id);
+  for (int id : released) endPress(id, false);
   audio_->setMuted(true);
 }
 
@@ -361,30 +373,54 @@ void Game::setPaused(bool paused) {
 
 // Pointers ------------------------------------------------------------------
 
-static void dispatchPointer(Object& o, bool down) {
+enum class PointerEvent { Down, Up, Cancel };
+
+static void dispatchPointer(Object& o, PointerEvent event) {
   for (size_t i = 0; i < o.behaviours().size(); ++i) {
     Behaviour* b = o.behaviours()[i];
-    if (!b->removed()) down ? b->onPointerDown() : b->onPointerUp();
+    if (b->removed()) continue;
+    switch (event) {
+      case PointerEvent::Down: b->onPointerDown(); break;
+      case PointerEvent::Up: b->onPointerUp(); break;
+      case PointerEvent::Cancel: b->onPointerCancel(); break;
+    }
   }
+}
+
+bool Game::pressedByAnother(const Object& target, int pointerId) const {
+  for (const auto& [id, ref] : pointers_)
+    if (id != pointerId && ref.get() == &target) return true;
+  return false;
 }
 
 void Game::pointerDown(int pointerId, Object& target) {
   if (pointers_.count(pointerId)) pointerUp(pointerId);
   if (!takesInput(target)) return;
+  const bool joins = pressedByAnother(target, pointerId);  // a second finger on a held button
   pointers_[pointerId] = target.ref();
-  dispatchPointer(target, true);
+  if (!joins) dispatchPointer(target, PointerEvent::Down);
 }
 
-void Game::pointerUp(int pointerId) {
+void Game::pointerUp(int pointerId) { endPress(pointerId, true); }
+
+void Game::endPress(int pointerId, bool mayAct) {
   auto it = pointers_.find(pointerId);
   if (it == pointers_.end()) return;
   ObjectRef ref = it->second;
   pointers_.erase(it);
-  if (Object* o = ref.get()) dispatchPointer(*o, false);
+  Object* o = ref.get();
+  if (!o || pressedByAnother(*o, pointerId)) return;  // the press goes on under another finger
+  const bool leaving = scenes_.loadRequested() && !o->root().keepsAcrossScenes();
+  const bool acts = mayAct && takesInput(*o) && !leaving && o->actedFrame_ != framesRun_ && !o->releaseSpent_;
+  if (acts) {
+    o->actedFrame_ = framesRun_;
+    if (o->oneReleasePerShowing_) o->releaseSpent_ = true;
+  }
+  dispatchPointer(*o, acts ? PointerEvent::Up : PointerEvent::Cancel);
 }
 
 void Game::releaseAllPointers() {
-  while (!pointers_.empty()) pointerUp(pointers_.begin()->first);
+  while (!pointers_.empty()) endPress(pointers_.begin()->first, false);
 }
 
 Object* Game::pointerTarget(int pointerId) const {

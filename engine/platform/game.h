@@ -135,9 +135,12 @@ class Game final : private ObjectHost {
 
   // Pointers ----------------------------------------------------------------
   // A pointer (finger id, mouse, mapped key) goes down on an object; its up
-  // goes to that same object wherever the pointer is then.
+  // goes to that same object wherever the pointer is then. One press, one
+  // action: see Behaviour::onPointerUp for when an up acts.
   void pointerDown(int pointerId, Object& target);
   void pointerUp(int pointerId);
+  // Lets go of every press without acting (a pause, the app leaving the
+  // front): each pressed object gets a cancel.
   void releaseAllPointers();
   Object* pointerTarget(int pointerId) const;
 
@@ -162,6 +165,14 @@ class Game final : private ObjectHost {
   // Device services' time, then the events they posted: one fixed point of
   // each frame where their callbacks reach the game.
   void pumpDeviceServices();
+  // Ends the press of `pointerId`: with its action when `mayAct` and the
+  // rules allow, else as a cancel.
+  void endPress(int pointerId, bool mayAct);
+  // A press on an object that is hidden (it or a parent) ends there, as a
+  // cancel: its finger's release later does nothing.
+  void cutPressesUnder(const Object& hidden);
+  // Another pointer than `pointerId` holds `target` down.
+  bool pressedByAnother(const Object& target, int pointerId) const;
   void markRemoved(Object& object);
   void purge();
   void runDueCalls();

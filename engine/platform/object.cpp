@@ -40,6 +40,7 @@ void Object::setActive(bool active) {
 }
 
 void Object::notifyShownChanged(bool shown) {
+  if (shown) releaseSpent_ = false;
   if (attached_)
     for (auto& c : components_) c->onShownChanged(shown);
   for (Object* child : children_)

@@ -119,6 +119,15 @@ class Object {
   // Counts up with every object made: later objects have larger serials.
   uint64_t serial() const { return serial_; }
 
+  // A button that leads away (it loads a scene, it starts a battle) acts on
+  // its first release only, until it is shown again: later releases, of
+  // other fingers or keys, do nothing (Game::pointerUp).
+  void setOneReleasePerShowing(bool once) { oneReleasePerShowing_ = once; }
+  bool oneReleasePerShowing() const { return oneReleasePerShowing_; }
+  bool releaseSpent() const { return releaseSpent_; }
+  // The frame (Game::framesRun) of the last release that acted; -1 before.
+  int64_t actedFrame() const { return actedFrame_; }
+
   // Pending removal: set by Game::destroy, effective at the end of the frame.
   bool removed() const { return removed_; }
   bool keepsAcrossScenes() const { return keep_; }
@@ -164,6 +173,11 @@ class Object {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   bool shown_ = true;  // active, and every parent too
+  // Presses (Game::pointerDown/pointerUp): the frame of the last release
+  // that acted, and whether a one-release button has had its release.
+  int64_t actedFrame_ = -1;
+  bool oneReleasePerShowing_ = false;
+  bool releaseSpent_ = false;
   Vec3 localPosition_;
   Vec3 localRotation_;
   // Of the local rotation, kept for the transforms: the turn about z and

@@ -41,6 +41,8 @@ class SceneDirector {
 
   void request(const std::string& name) { pending_ = name; }
   std::optional<std::string> takeRequest();
+  // A load is asked for and takes effect at the end of the frame.
+  bool loadRequested() const { return pending_.has_value(); }
   const std::string& current() const { return current_; }
   void setCurrent(std::string name) {
     current_ = std::move(name);

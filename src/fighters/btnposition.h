@@ -19,6 +19,8 @@ class btnposition : public engine::Behaviour {
 
   void onPointerDown() override;
   void onPointerUp() override;
+  // A press that ends without acting still puts the button down.
+  void onPointerCancel() override { onPointerUp(); }
   void onFrame() override;
   void onPhysicsStep() override;
   // The world height the button rests at, whether or not it is held now.

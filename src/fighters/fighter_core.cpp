@@ -40,7 +40,8 @@ void FighterCore::Startmove() {
 
 void FighterCore::probeGround() {
   const engine::Object* feet = groundCheck.get();
-  gr = feet && game().physics().overlapCircle(feet->position().xy(), kProbeRadius, WhatIsGR);
+  gr = feet &&
+       game().physics().overlapCircleNear(rb ? rb->box2d() : nullptr, feet->position().xy(), kProbeRadius, WhatIsGR);
 }
 
 void FighterCore::jump() { fighter::knockUp(rb, rules_.jumpImpulse); }

@@ -46,7 +46,7 @@ void carryLoadout(Refs guns, Refs hats, engine::Vec3 at, bool right, bool mirror
   auto carry = [&](Refs refs, auto offsetOf) {
     for (size_t i = 0; i < refs.size(); ++i) {
       engine::Object* o = refs[i]->get();
-      if (!o) continue;
+      if (!o || !o->activeSelf()) continue;  // placed when it is shown
       placeCarried(*o, offsetOf(i), at, right);
       if (!mirror) continue;
       engine::Vec3 r = o->rotation();

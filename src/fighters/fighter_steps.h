@@ -34,7 +34,8 @@ using Refs = std::span<engine::ObjectRef* const>;
 
 // Puts one carried object at its place beside a fighter standing at `at`.
 void placeCarried(engine::Object& o, const loadout::CarryOffset& offset, engine::Vec3 at, bool right);
-// Moves every gun and hat, shown or hidden, to its place for the facing.
+// Moves every shown gun and hat to its place for the facing (a hidden one is
+// placed when it is shown, by the same call right after showOnly).
 // With `mirror` each also takes the fighter's mirroring (y rotation) and
 // keeps its other angles: for carried objects that are not the fighter's
 // children.

@@ -23,6 +23,7 @@ void hero::onTriggerEnter(engine::Object& other) {
   int gun = pickupGunIndex(other.name());
   if (gun < 0) return;
   fighter::showOnly(loadout::gunsOf(*this), gun);
+  carry(whenlook);  // the gun shown, in its place from this frame
   game().destroy(other);
   if (engine::Object* fire = firebtn.get()) fire->setActive(true);
 }

@@ -169,4 +169,12 @@ void refreshRating(const engine::Game& game) {
     if (auto* controller = camera->get<menucamera>()) controller->refreshtop();
 }
 
+void showCoins(const engine::Game& game, int32_t coins) {
+  if (engine::Object* camera = game.findWithTag(tags::kMainCamera))
+    if (auto* controller = camera->get<menucamera>()) {
+      setLabel(controller->text1, std::to_string(coins));
+      controller->refreshtop();
+    }
+}
+
 }  // namespace zubly

@@ -78,5 +78,9 @@ class menucamera : public engine::Behaviour, public CaptionLabels, public RankLa
 // redraw the rating, as the rank purchase and the lucky spin do after the
 // coins change; nothing without one.
 void refreshRating(const engine::Game& game);
+// Shows `coins` on the menu's coin label and redraws the rating (which
+// repeats them): what every money move in the menu does the moment the
+// coin file changes.
+void showCoins(const engine::Game& game, int32_t coins);
 
 }  // namespace zubly

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menu/menucamera.h"
 #include "platform/game.h"
 #include "state/money_move.h"
 #include "state/save_access.h"
@@ -33,6 +34,7 @@ void ModeEntry::onPointerUp() {
     return;
   }
   coin = paid.coins;
+  showCoins(game(), coin);
   schedule(&ModeEntry::loadlevels,
            static_cast<double>(game().random().range(static_cast<float>(delays::kLoadLevelsMin),
                                                      static_cast<float>(delays::kLoadLevelsMax))));
@@ -53,6 +55,7 @@ void ModeEntry::giveFeeBack(const std::string& problem) {
   coin = giveHeldFeeBack(saveFilesOf(game()), game().log(),
                          std::string("battle mode ") + mode_.scene + " cannot be loaded: " + problem)
              .coins;
+  showCoins(game(), coin);
   setShown(load, false);
   setShown(gobtn, true);
   setShown(maperror, true);

@@ -89,7 +89,8 @@ TEST(Frontend, ReleaseReachesThePressedObjectAfterTheFingerSlidOff) {
   EXPECT_EQ(left.ups, 1);
   EXPECT_EQ(other.downs + other.ups, 0);
 
-  // The mouse likewise, in window pixels.
+  // The mouse likewise, in window pixels, in the next frame.
+  rig.game.frame();
   rig.send(mouseEvent(SDL_MOUSEBUTTONDOWN, 240, 610));
   rig.send(mouseEvent(SDL_MOUSEBUTTONUP, 5, 5));
   EXPECT_EQ(left.downs, 2);

@@ -103,3 +103,37 @@ TEST_F(PhysicsProbe, LayersAreNamedOnceAndLimited) {
     layers.layer("extra" + std::to_string(i + 1));
   EXPECT_THROW(layers.layer("one too many"), std::runtime_error);
 }
+
+// A probe beside a body answers as the plain probe does, whether what it
+// finds is among the body's contacts (the floor it rests on), only in the
+// broad phase (a ledge out of its reach) or nowhere; hidden colliders stay
+// out either way.
+TEST_F(PhysicsProbe, ProbeNearABodyAnswersAsThePlainProbe) {
+  game->physics().setGravity({0, -10});
+  Object& floor = block("floor", {0, 0}, groundLayer);
+  block("ledge", {6, 3}, groundLayer);
+  Object& fighter = game->create("fighter");
+  fighter.setPosition({0, 1.1f, 0});
+  fighter.add<engine::Body>();
+  fighter.add<BoxCollider>(Vec2{0.5f, 1}, ColliderDef{.layer = fighterLayer});
+  game->frames(30);  // resting on the floor, its contact made
+  const b2Body* body = fighter.get<engine::Body>()->box2d();
+  ASSERT_NE(body->GetContactList(), nullptr);
+  const uint32_t ground = layers.maskOf({groundLayer});
+  struct Case {
+    Vec2 centre;
+    bool hit;
+  };
+  auto check = [&](std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(game->physics().overlapCircleNear(body, c.centre, 0.1f, ground), c.hit)
+          << c.centre.x << "," << c.centre.y;
+      EXPECT_EQ(probe(c.centre, 0.1f, ground), c.hit) << c.centre.x << "," << c.centre.y;
+    }
+  };
+  const float feet = fighter.position().y - 0.5f;
+  check({{{0, feet}, true}, {{0, feet + 0.3f}, false}, {{6, 3.55f}, true}, {{6, 3.8f}, false}});
+  floor.setActive(false);
+  check({{{0, feet}, false}, {{6, 3.55f}, true}});
+  EXPECT_EQ(game->physics().overlapCircleNear(nullptr, {6, 3.55f}, 0.1f, ground), true);
+}

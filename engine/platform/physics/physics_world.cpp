@@ -350,6 +350,28 @@ bool PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t mask, bool 
   return probe(world_, center, radius, mask, triggers, true).any;
 }
 
+// A body's contacts cover every fixture whose box comes near its own, which
+// is where a probe beside it mostly finds what it looks for; the test of
+// each is the broad phase's, so the answer is the same either way.
+bool PhysicsWorld::overlapCircleNear(const b2Body* near, Vec2 center, float radius, uint32_t mask) const {
+  if (near && near->IsEnabled()) {
+    CircleProbe p;
+    p.circle.m_radius = radius;
+    p.at.Set({center.x, center.y}, 0);
+    p.mask = mask;
+    p.includeTriggers = true;
+    p.stopAtFirst = true;
+    for (const b2ContactEdge* e = const_cast<b2Body*>(near)->GetContactList(); e; e = e->next) {
+      const b2Contact* c = e->contact;
+      b2Fixture* other = c->GetFixtureA()->GetBody() == near ? const_cast<b2Fixture*>(c->GetFixtureB())
+                                                             : const_cast<b2Fixture*>(c->GetFixtureA());
+      p.ReportFixture(other);
+      if (p.any) return true;
+    }
+  }
+  return overlapCircle(center, radius, mask);
+}
+
 std::vector<Object*> PhysicsWorld::overlapCircleAll(Vec2 center, float radius, uint32_t mask, bool triggers) const {
   return probe(world_, center, radius, mask, triggers, false).found;
 }

@@ -105,6 +105,10 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
 
   // Whether any enabled collider on `layerMask` overlaps the circle.
   bool overlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers = true) const;
+  // The same, first looked up among the contacts Box2D keeps for `near` (a
+  // body beside the circle, such as a fighter probing under its feet): a
+  // collider found there answers at once; otherwise the broad phase is asked.
+  bool overlapCircleNear(const b2Body* near, Vec2 center, float radius, uint32_t layerMask) const;
   // Every object whose collider on `layerMask` overlaps the circle (once each).
   std::vector<Object*> overlapCircleAll(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers = true) const;
 

@@ -40,6 +40,7 @@ class Button final : public Behaviour {
     pressed_ = false;
     if (onRelease) onRelease();
   }
+  void onPointerCancel() override { pressed_ = false; }
 
  private:
   bool pressed_ = false;

@@ -54,14 +54,19 @@ void goButton(engine::Game& game, engine::Object& card, const std::string& n, Mo
   engine::Object& go = ui::button(game, "gobtn" + n, "art/ui/button_green.svg", kCard.place(16, kGoTop, 132, 44, L), "",
                                   &card);
   ownText(game, "gotext" + n, {"Play", "Играть"}, 24, Place{{0, 0}, {124, 40}, Anchor::Center, L}, go);
+  // It leads away: a second finger or a double click does not pay again.
+  go.setOneReleasePerShowing(true);
   giveClickSource(go);
   c.gobtn = go.ref();
 }
 
 // The veil is as wide as any screen; the ring sits where the go button was.
+// While the battle loads it takes every touch, and the back key too: the
+// panel stays until the battle comes.
 void loadingIndicator(engine::Game& game, engine::Object& panel, engine::Object& card, const std::string& n, ModeCard& c) {
   engine::Object& veil = ui::element(game, "load" + n, Place{{0, 0}, {2400, 800}, Anchor::Center, kPopupLayer}, &panel);
   veil.add<TouchShield>();
+  veil.add<engine::BackButton>();
   Place ring = kCard.around(82, kGoTop + 22, 56, kPopupLayer);
   ring.at = card.toWorld(ring.at) - panel.position().xy();
   ui::image(game, "loading" + n, "art/menu/loading.svg", ring, &veil).add<Spinner>();

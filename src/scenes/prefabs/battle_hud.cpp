@@ -67,6 +67,7 @@ engine::Object& resultPanel(engine::Game& game, const char* name, const char* ca
                                        Place{{-120, -150}, {260, 96}, Anchor::Center, kPanelLayer}, "OK", &panel);
   collect.add<finishgame>().cointext = amount.ref();
   collect.add<engine::BackButton>();
+  collect.setOneReleasePerShowing(true);  // it banks and leaves: once
   engine::Object& twice = ui::button(game, names::kDoubleCoins, "art/ui/button_ghost.svg",
                                      Place{{150, -150}, {210, 70}, Anchor::Center, kPanelLayer}, "", &panel);
   ui::image(game, "videoicon", "art/ui/icon_video.svg", Place{{-72, 0}, {44, 44}, Anchor::Center, kPanelLayer}, &twice);
@@ -102,6 +103,7 @@ void abortQuestion(engine::Game& game, BattleHud& hud) {
   engine::Object& yes = ui::button(game, "yes", "art/ui/button_red.svg",
                                    Place{{-130, -110}, {220, 90}, Anchor::Center, kPanelLayer + 1}, "OK", &panel);
   yes.add<backmenu>();
+  yes.setOneReleasePerShowing(true);
   engine::Object& no = ui::button(game, "no", "art/ui/button_green.svg",
                                   Place{{130, -110}, {220, 90}, Anchor::Center, kPanelLayer + 1}, "X", &panel);
   no.add<cancelbtn>().visible = panel.ref();
