@@ -72,7 +72,11 @@ TEST(CommandLine, AdFillAndAMapFile) {
     ASSERT_TRUE(std::holds_alternative<CommandLine>(r)) << text;
     EXPECT_EQ(std::get<CommandLine>(r).adFill, rate) << text;
     EXPECT_EQ(std::get<CommandLine>(r).mapFile, "maps/try.tmj");
+    EXPECT_FALSE(std::get<CommandLine>(r).hints) << "a map from a file plays without the first battle's hints";
   }
+  auto hinted = parse({"--map", "maps/try.tmj", "--hints"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(hinted)) << std::get<UsageError>(hinted).message;
+  EXPECT_TRUE(std::get<CommandLine>(hinted).hints);
   auto none = parse({});
   EXPECT_FALSE(std::get<CommandLine>(none).adFill.has_value()) << "the setting decides";
   for (const char* bad : {"Always", "1.01", "-0.5", "nan", "inf", "1e-1", " 0.5"})
@@ -96,6 +100,7 @@ TEST(CommandLine, BadCommandLinesAreUsageErrors) {
       {{"--bogus"}, "unknown option: --bogus"},
       {{"--idle"}, "--idle goes with --simulate"},
       {{"--skill", "expert"}, "--skill goes with --simulate"},
+      {{"--hints"}, "--hints goes with --map"},
       {{"--simulate", "map1", "--battles", "2", "--skill", "Expert"}, "--skill needs novice, average or expert"},
       {{"--simulate", "map1", "--battles", "2", "--skill"}, "--skill needs novice, average or expert"},
       {{"--simulate", "map1", "--battles", "2", "--idle", "--skill", "novice"}, "--skill has no effect with --idle"},

@@ -12,7 +12,7 @@ namespace zubly {
 
 const char* usageText() {
   return "usage: zubly [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME] [--seed N]\n"
-         "             [--frames N] [--script FILE] [--ad-fill always|never|RATE] [--map FILE]\n"
+         "             [--frames N] [--script FILE] [--ad-fill always|never|RATE] [--map FILE [--hints]]\n"
          "       zubly --simulate MAP --battles N [--seed N] [--idle | --skill novice|average|expert]\n"
          "             [--assets DIR] [--tune NAME=VALUE]... [--tune-file FILE]...\n";
 }
@@ -42,6 +42,11 @@ std::variant<CommandLine, engine::UsageError> parseCommandLine(int argc, const c
        .apply = [&c](const char* v) -> std::string {
          if (!v || !*v) return "--map needs a Tiled map file";
          c.mapFile = v;
+         return "";
+       }},
+      {.name = "--hints",
+       .apply = [&c](const char*) -> std::string {
+         c.hints = true;
          return "";
        }},
       {.name = "--simulate",
@@ -99,6 +104,7 @@ std::variant<CommandLine, engine::UsageError> parseCommandLine(int argc, const c
   c.launch = std::get<engine::LaunchOptions>(parsed);
   if (!c.simulateMap.empty() && c.battles == 0) return engine::UsageError{"--simulate needs --battles N"};
   if (c.simulateMap.empty() && c.idleHero) return engine::UsageError{"--idle goes with --simulate"};
+  if (c.hints && c.mapFile.empty()) return engine::UsageError{"--hints goes with --map"};
   if (c.simulateMap.empty() && c.skillGiven) return engine::UsageError{"--skill goes with --simulate"};
   if (c.idleHero && c.skillGiven) return engine::UsageError{"--skill has no effect with --idle"};
   if (c.simulateMap.empty() && c.battles != 0) return engine::UsageError{"--battles goes with --simulate"};

@@ -1,8 +1,9 @@
 #pragma once
 // The game's command line: the engine's launch options, plus
 // `--ad-fill always|never|RATE` (how often the local ad network fills an ad:
-// never means no ads at all), `--map FILE` (plays a battle map from a Tiled
-// file, for map makers and tests), and the battle simulator's
+// never means no ads at all), `--map FILE [--hints]` (plays a battle map from
+// a Tiled file, for map makers and tests; with the first battle's hints
+// offered), and the battle simulator's
 // `--simulate MAP --battles N [--idle | --skill novice|average|expert]
 // [--tune NAME=VALUE]... [--tune-file FILE]...` (the tuning list's
 // overrides, in the order given: a later one of the same value wins). Options that would have no effect
@@ -28,6 +29,7 @@ struct CommandLine {
   bool skillGiven = false;
   std::optional<double> adFill;          // share of ad loads filled, 0 to 1; empty: the setting
   std::string mapFile;                   // a Tiled map to play; empty: none
+  bool hints = false;                    // that map offers the first battle's hints
   std::vector<tuning::Override> tuning;  // battle simulator: tuning list overrides
 };
 

@@ -137,7 +137,9 @@ int runApp(int argc, const char* const* argv) {
 
   // A map file given on the command line is played at once unless --scene
   // names another start.
-  std::string mapScene = command.mapFile.empty() ? "" : registerMapFile(game, command.mapFile);
+  std::string mapScene = command.mapFile.empty()
+                             ? ""
+                             : registerMapFile(game, command.mapFile, command.hints ? Hints::Offered : Hints::Off);
   std::string scene = !opt.scene.empty() ? opt.scene : !mapScene.empty() ? mapScene : firstScene();
   if (!game.scenes().has(scene)) return usage("no scene named " + scene);
   game.loadSceneNow(scene);

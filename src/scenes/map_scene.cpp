@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "arena/camera.h"
+#include "arena/first_battle_hints.h"
 #include "platform/game.h"
 #include "platform/log.h"
 #include "platform/physics/body.h"
@@ -17,6 +18,7 @@
 #include "scenes/prefabs/battle_intro.h"
 #include "scenes/prefabs/bot_prefab.h"
 #include "scenes/prefabs/camera_prefab.h"
+#include "scenes/prefabs/first_battle_hints_prefab.h"
 #include "scenes/prefabs/health_display.h"
 #include "scenes/prefabs/pause_screen.h"
 #include "scenes/prefabs/tuning.h"
@@ -28,14 +30,14 @@ namespace zubly {
 
 std::string mapPath(const std::string& mapName) { return std::string(kMapsFolder) + "/" + mapName + ".tmj"; }
 
-std::string registerMapFile(engine::Game& game, const std::string& path) {
+std::string registerMapFile(engine::Game& game, const std::string& path, Hints hints) {
   std::string name = std::filesystem::path(path).stem().string();
   // A file of the player's own, from where the game was started: made
   // absolute so that it is not taken for an asset name.
   std::error_code ec;
   std::filesystem::path absolute = std::filesystem::absolute(path, ec);
   std::string file = ec ? path : absolute.lexically_normal().string();
-  game.scenes().add(name, [file, name](engine::Game& g) { buildMapSceneFrom(g, file, name); });
+  game.scenes().add(name, [file, name, hints](engine::Game& g) { buildMapSceneFrom(g, file, name, hints); });
   return name;
 }
 
@@ -46,9 +48,9 @@ std::vector<std::string> existingMaps(const engine::Assets& assets) {
   return maps;
 }
 
-void registerMapScenes(engine::Game& game) {
+void registerMapScenes(engine::Game& game, Hints hints) {
   for (const std::string& name : existingMaps(game.services().assets)) {
-    game.scenes().add(name, [name](engine::Game& g) { buildMapScene(g, name); });
+    game.scenes().add(name, [name, hints](engine::Game& g) { buildMapScene(g, name, hints); });
     game.scenes().check(name, [name](engine::Game& g) { return mapProblem(g.services().assets, name); });
   }
 }
@@ -84,6 +86,20 @@ void wireCamera(MapContext& c, const BuiltBots& bots) {
   behaviour->morecoinfalse = c.hud.morecoinfalse;
   behaviour->canceltext = c.hud.canceltext;
   if (engine::Object* hero = c.hero.get()) cam->setPosition({hero->position().x, hero->position().y, -10});
+}
+
+engine::ObjectRef portalNamed(const MapContext& c, const char* name) {
+  auto it = c.portals.find(name);
+  return it == c.portals.end() ? engine::ObjectRef{} : it->second;
+}
+
+void buildHints(MapContext& c) {
+  buildFirstBattleHints(c.game, {.hero = c.hero,
+                                 .portal = portalNamed(c, "portal"),
+                                 .portal2 = portalNamed(c, "portal2"),
+                                 .fireButton = c.hud.firebtn,
+                                 .win = c.hud.win,
+                                 .gameover = c.hud.gameover});
 }
 
 void buildObjects(MapContext& c) {
@@ -126,10 +142,6 @@ void checkObjectCount(const engine::TiledMap& map) {
 // The bots chase the hero and seek the portals, so they come after both.
 BuiltBots buildBots(MapContext& c) {
   BuiltBots built;
-  auto portal = [&c](const char* name) {
-    auto it = c.portals.find(name);
-    return it == c.portals.end() ? engine::ObjectRef{} : it->second;
-  };
   for (const engine::TiledObject* o : c.bots) {
     BotPrefabDef def;
     def.name = o->name.empty() ? "bot" : o->name;
@@ -138,8 +150,8 @@ BuiltBots buildBots(MapContext& c) {
     def.lvl = c.lvl;
     def.color = o->string("color", "red");
     def.hero = c.hero;
-    def.portal = portal("portal");
-    def.portal2 = portal("portal2");
+    def.portal = portalNamed(c, "portal");
+    def.portal2 = portalNamed(c, "portal2");
     engine::ObjectRef bot = buildBot(c.game, def).object->ref();
     buildBotHealth(c.game, bot, def.color);
     built[def.name] = bot;
@@ -150,11 +162,11 @@ BuiltBots buildBots(MapContext& c) {
 
 }  // namespace
 
-void buildMapScene(engine::Game& game, const std::string& mapName) {
-  buildMapSceneFrom(game, mapPath(mapName), mapName);
+void buildMapScene(engine::Game& game, const std::string& mapName, Hints hints) {
+  buildMapSceneFrom(game, mapPath(mapName), mapName, hints);
 }
 
-void buildMap(engine::Game& game, const engine::TiledMap& map) {
+void buildMap(engine::Game& game, const engine::TiledMap& map, Hints hints) {
   checkObjectCount(map);
   const size_t movingBefore = movingBodies(game);
   const int lvl = map.wholeProperty("lvl", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
@@ -171,18 +183,19 @@ void buildMap(engine::Game& game, const engine::TiledMap& map) {
   BuiltBots bots = buildBots(c);
   for (const auto& step : c.afterBuild) step(c);
   wireCamera(c, bots);
+  if (hints == Hints::Offered && !battleFinished(game)) buildHints(c);
   if (size_t moving = movingBodies(game) - movingBefore; moving > map_limits::kMaxMovingBodies)
     refuse(map, moving, "moving bodies (crates, props and fighters)", map_limits::kMaxMovingBodies);
 }
 
-void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::string& mapName) {
+void buildMapSceneFrom(engine::Game& game, const std::string& path, const std::string& mapName, Hints hints) {
   // A map the game cannot take is refused whole, wherever the fault lies
   // (reading, limits, or one object's builder): the log names it and the
   // game goes back to the menu, whose load clears anything already built.
   // The fee held for the battle is spent once it stands, and comes back
   // when it cannot be built.
   try {
-    buildMap(game, engine::loadTiledMap(game.services().assets, path, mapName));
+    buildMap(game, engine::loadTiledMap(game.services().assets, path, mapName), hints);
   } catch (const engine::TiledError& e) {
     game.log().write(e.what());
     giveHeldFeeBack(saveFilesOf(game), game.log(), "the battle map could not be built");

@@ -8,10 +8,10 @@
 
 namespace zubly {
 
-void registerScenes(engine::Game& game) {
+void registerScenes(engine::Game& game, Hints hints) {
   game.scenes().add(scenes::kLogo, buildLogoScene);
   registerMenuScene(game);
-  registerMapScenes(game);
+  registerMapScenes(game, hints);
 }
 
 const char* firstScene() { return scenes::kLogo; }

@@ -49,7 +49,7 @@ std::unique_ptr<engine::Game> BattleRunner::makeGame(uint64_t seed, const std::s
   game->log().setEcho(false);
   for (const char* name : kGameSounds) game->clips().add(sounds_.get(name));
   game->clips().add(sounds_.get(kMusic));
-  registerScenes(*game);
+  registerScenes(*game, def_.hints);
   return game;
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/audio/clip_library.h"
 #include "platform/services/assets.h"
+#include "scenes/map_scene.h"
 #include "sim/autopilot.h"
 #include "sim/battle_report.h"
 
@@ -29,6 +30,9 @@ struct RunnerDef {
   std::function<void(engine::Game&)> buildScene;
   AutopilotDef autopilot;
   bool idleHero = false;  // no autopilot: the hero stands where it lands
+  // The first battle's hints stay off: the autopilot plays as a player who
+  // knows the game.
+  Hints hints = Hints::Off;
 };
 
 // The game's and the autopilot's seeds of battle `number`, mixed from the run's seed.

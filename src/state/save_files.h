@@ -26,6 +26,9 @@ inline constexpr const char* kHat = "/hat.txt";
 // journal of a move under way, and the fee held for a battle not yet begun.
 inline constexpr const char* kJournal = "/money.journal";
 inline constexpr const char* kHeldFee = "/fee.held";
+// And ours: present once the player has finished a battle (its first
+// battle's hints are then never shown again).
+inline constexpr const char* kBattleFinished = "/battled.txt";
 }  // namespace files
 
 // Defaults (the language's depends on the device, the rating's on the menu).

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -141,6 +142,30 @@ TEST(RenderCache, TextIsCachedByTextSizeColourAndWidth) {
   EXPECT_EQ(text.renders(), 5);
 }
 
+// A text redrawn every frame with a new value (a counter) leaves one texture
+// a frame: past the byte budget the oldest go, never those the last frame
+// drew, and a text kept in use stays however old it is.
+TEST(RenderCache, TextCacheStaysWithinItsBudget) {
+  Target target(64, 64);
+  ASSERT_TRUE(target.ok());
+  engine::TextRenderer text(target.sdl(), zubly::test::sourceAssets());
+  engine::TextStyle big;
+  big.pixelSize = 96;
+  const engine::TextImage title = text.render("Zubly", big);
+  size_t most = 0;
+  engine::TextImage last;
+  for (int i = 0; i < 400; ++i) {
+    text.render("Zubly", big);
+    last = text.render("Coins: " + std::to_string(1000 + i), big);
+    text.endFrame();
+    most = std::max(most, text.bytes());
+  }
+  EXPECT_LE(most, engine::TextRenderer::kBudgetBytes + static_cast<size_t>(last.w) * last.h * 4 * 2);
+  EXPECT_LT(text.textureCount(), 400u);
+  EXPECT_EQ(text.render("Zubly", big).texture, title.texture) << "in use every frame: kept";
+  EXPECT_EQ(text.render("Coins: 1399", big).texture, last.texture) << "the last frame's: kept";
+}
+
 TEST(RenderCache, MissingFontDrawsNothingAndSaysSo) {
   Target target(64, 64);
   ASSERT_TRUE(target.ok());
@@ -240,5 +265,42 @@ TEST(RenderCache, OpaquePicturesTakeAWindowsFormatWithoutAlpha) {
     EXPECT_EQ(g, 0x80);
     EXPECT_EQ(b, 0xc0);
     SDL_FreeSurface(out);
+  }
+}
+
+// A large picture of one flat colour is kept a few pixels a side, in that
+// colour and its see-through; one with anything on it, however thin, or a
+// small one, is rasterised at the size asked (both keep the picture's
+// aspect, 2400 × 720).
+TEST(RenderCache, LargeFlatPicturesAreKeptSmall) {
+  const std::string flat = R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="720" viewBox="0 0 2400 720">)"
+                           R"(<rect width="2400" height="720" fill="#1a1030" fill-opacity="0.55"/></svg>)";
+  const std::string lined =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="720" viewBox="0 0 2400 720">)"
+      R"(<rect width="2400" height="720" fill="#1a1030"/><rect x="1200" y="0" width="3" height="720" fill="#ffffff"/></svg>)";
+  struct Case {
+    const std::string* svg;
+    int w, h;
+    bool small;
+  };
+  for (Case c : {Case{&flat, 2048, 614, true}, Case{&flat, 96, 28, false}, Case{&lined, 2048, 614, false}}) {
+    SCOPED_TRACE(std::to_string(c.w) + (c.svg == &flat ? " flat" : " lined"));
+    SDL_Surface* s = engine::rasteriseSvg(*c.svg, c.w, c.h);
+    ASSERT_NE(s, nullptr);
+    if (c.small) {
+      EXPECT_LE(std::max(s->w, s->h), engine::kFlatSide);
+    } else {
+      EXPECT_NEAR(s->w, c.w, 3);
+      EXPECT_NEAR(s->h, c.h, 3);
+    }
+    if (c.svg == &flat) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(*static_cast<Uint32*>(s->pixels), s->format, &r, &g, &b, &a);
+      EXPECT_NEAR(r, 0x1a, 2);  // kept premultiplied by SDL_image: a little off in the last bits
+      EXPECT_NEAR(g, 0x10, 2);
+      EXPECT_NEAR(b, 0x30, 2);
+      EXPECT_NEAR(a, 140, 1);
+    }
+    SDL_FreeSurface(s);
   }
 }

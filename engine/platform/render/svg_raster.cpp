@@ -2,12 +2,14 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
 
-SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h) {
-  if (svg.empty() || w <= 0 || h <= 0) return nullptr;
+namespace {
+
+SDL_Surface* rasteriseAt(const std::string& svg, int w, int h) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
@@ -18,6 +20,47 @@ SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h) {
     return nullptr;
   }
   return s;
+}
+
+// The last column and row may be only partly covered, where the picture's
+// size was rounded to whole pixels; the rest must be one pixel value. The
+// answer is a w × h surface of that pixel, or null.
+SDL_Surface* flatCopy(SDL_Surface* s, int w, int h) {
+  if (s->format->BytesPerPixel != 4 || s->w < 2 || s->h < 2) return nullptr;
+  SDL_LockSurface(s);
+  Uint32 first;
+  std::memcpy(&first, s->pixels, sizeof first);
+  bool alike = true;
+  for (int y = 0; y + 1 < s->h && alike; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x + 1 < s->w && alike; ++x) {
+      Uint32 p;
+      std::memcpy(&p, row + 4 * x, sizeof p);
+      alike = p == first;
+    }
+  }
+  SDL_UnlockSurface(s);
+  if (!alike) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->format);
+  if (out) SDL_FillRect(out, nullptr, first);
+  return out;
+}
+
+}  // namespace
+
+// A large picture of one flat colour (a veil, a dimmed backdrop) looks the
+// same stretched from a few pixels, and is kept that small instead of as
+// megabytes of the same pixel. The test reads the picture as drawn, so the
+// thinnest line on it keeps it whole; it stops at the first pixel that
+// differs.
+SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h) {
+  if (svg.empty() || w <= 0 || h <= 0) return nullptr;
+  SDL_Surface* s = rasteriseAt(svg, w, h);
+  if (!s || s->w * s->h <= kFlatFrom) return s;
+  SDL_Surface* flat = flatCopy(s, std::min(s->w, kFlatSide), std::min(s->h, kFlatSide));
+  if (!flat) return s;
+  SDL_FreeSurface(s);
+  return flat;
 }
 
 bool fullyOpaque(SDL_Surface* s) {

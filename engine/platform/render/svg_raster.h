@@ -7,8 +7,12 @@
 
 namespace engine {
 
-// Rasterises `svg` to fit inside w × h pixels, keeping its aspect ratio.
-// Returns null when the text is not a drawable SVG. The caller frees it.
+// Rasterises `svg` to fit inside w × h pixels, keeping its aspect ratio; a
+// picture of more than kFlatFrom pixels that is one flat colour comes back
+// at most kFlatSide pixels a side instead, to be drawn stretched. Returns
+// null when the text is not a drawable SVG. The caller frees it.
+inline constexpr int kFlatFrom = 128 * 128;  // pixels
+inline constexpr int kFlatSide = 16;         // pixels
 SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h);
 
 // Whether every pixel of `s` is fully opaque.

@@ -38,6 +38,7 @@ void TextRenderer::clear() {
       ++changes_;
     }
   cache_.clear();
+  bytes_ = 0;
   closeFonts();
 }
 
@@ -127,17 +128,39 @@ TextImage TextRenderer::render(const std::string& text, const TextStyle& style) 
   SDL_FreeSurface(s);
   if (!img.texture) return {};
   SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
+  bytes_ += bytesOf(img);
   variants.push_back({st, img, frame_});
   return img;
 }
 
 void TextRenderer::endFrame() {
-  ++frame_;
-  if (frame_ % 60 != 0) return;
+  const int64_t drawn = frame_++;
+  if (bytes_ > kBudgetBytes) freeOldest(drawn);
+  if (frame_ % 60 == 0) freeUsedBefore(frame_ - kKeepFrames);
+}
+
+// Oldest first, until within the budget; what frame `drawn` used stays.
+void TextRenderer::freeOldest(int64_t drawn) {
+  std::vector<std::pair<int64_t, size_t>> entries;  // last used, bytes
+  for (const auto& [text, variants] : cache_)
+    for (const Variant& v : variants)
+      if (v.lastUsed < drawn) entries.emplace_back(v.lastUsed, bytesOf(v.image));
+  std::sort(entries.begin(), entries.end());
+  const size_t over = bytes_ - kBudgetBytes;
+  size_t freed = 0;
+  for (const auto& [lastUsed, bytes] : entries) {
+    freed += bytes;
+    if (freed >= over) return freeUsedBefore(lastUsed + 1);
+  }
+  freeUsedBefore(drawn);
+}
+
+void TextRenderer::freeUsedBefore(int64_t frame) {
   for (auto it = cache_.begin(); it != cache_.end();) {
     std::erase_if(it->second, [&](const Variant& v) {
-      if (frame_ - v.lastUsed <= kKeepFrames) return false;
+      if (v.lastUsed >= frame) return false;
       SDL_DestroyTexture(v.image.texture);
+      bytes_ -= std::min(bytes_, bytesOf(v.image));
       ++changes_;
       return true;
     });

@@ -41,6 +41,9 @@ struct TextImage {
 class TextRenderer {
  public:
   static constexpr int64_t kKeepFrames = 300;
+  // Above this many bytes of rendered texts (a counter redrawn every frame
+  // leaves one a frame), the oldest not drawn in the last frame go at once.
+  static constexpr size_t kBudgetBytes = size_t{8} << 20;
   static constexpr size_t kMaxOpenFonts = 24;  // (size, face, outline) triples
 
   TextRenderer(SDL_Renderer* sdl, Assets assets);
@@ -60,6 +63,7 @@ class TextRenderer {
   // texts are rendered again when next drawn.
   void clear();
   size_t textureCount() const;
+  size_t bytes() const { return bytes_; }
   int64_t renders() const { return renders_; }
   // Counts every texture made or freed (see TextureCache::changes).
   uint64_t changes() const { return changes_; }
@@ -70,6 +74,9 @@ class TextRenderer {
     TextImage image;
     int64_t lastUsed = 0;
   };
+  static size_t bytesOf(const TextImage& i) { return static_cast<size_t>(i.w) * static_cast<size_t>(i.h) * 4; }
+  void freeOldest(int64_t drawn);
+  void freeUsedBefore(int64_t frame);
   TTF_Font* font(int pixelSize, bool bold, int outline);
   void closeFonts();
   SDL_Surface* renderSurface(const std::string& text, const TextStyle& style);
@@ -81,6 +88,7 @@ class TextRenderer {
   bool fontMissingLogged_ = false;
   std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
   std::unordered_map<std::string, std::vector<Variant>> cache_;
+  size_t bytes_ = 0;  // of the rendered texts held, at 4 bytes a pixel
   int64_t frame_ = 0;
   int64_t renders_ = 0;
   uint64_t changes_ = 0;
