@@ -96,12 +96,27 @@ TEST(Pause, ThePausedScreenHoldsTheBattleUntilAKeyOrATouch) {
     engine::PointerRouter pointers;
     engine::KeyRouter keys{zubly::gameControls(), pointers};
     const float x = battle.heroObject().position().x;
-    keys.keyDown(*battle.game, SDLK_d, false);  // run right: only takes the screen away
+    keys.keyDown(*battle.game, SDLK_d, false);  // run right: takes the screen away and runs
     EXPECT_FALSE(paused->shown());
     battle.seconds(0.5);
     keys.keyUp(*battle.game, SDLK_d);
     EXPECT_GT(battle.game->time(), before.time + 0.45);
-    EXPECT_NEAR(battle.heroObject().position().x, x, 0.01f);
+    EXPECT_GT(battle.heroObject().position().x, x + 1.0f) << "the key that ended the pause is held";
+
+    // A key held through the pause (the pause let go of every press) counts
+    // as held again at its next repeat, once the screen is gone.
+    keys.keyDown(*battle.game, SDLK_a, false);
+    keys.reset();
+    battle.game->releaseAllPointers();
+    engine::showResumeScreens(*battle.game);
+    keys.keyDown(*battle.game, SDLK_a, true);  // a repeat: the screen stays
+    EXPECT_TRUE(paused->shown());
+    keys.keyDown(*battle.game, SDLK_j, false);  // another key ends it (j's fire button is not shown)
+    const float x2 = battle.heroObject().position().x;
+    keys.keyDown(*battle.game, SDLK_a, true);
+    battle.seconds(0.5);
+    EXPECT_LT(battle.heroObject().position().x, x2 - 1.0f) << "the held key runs left";
+    keys.keyUp(*battle.game, SDLK_a);
 
     engine::showResumeScreens(*battle.game);
     engine::Canvas canvas;

@@ -7,8 +7,11 @@
 #include "platform/frontend/key_router.h"
 #include "platform/frontend/pointer_router.h"
 #include "platform/game.h"
+#include "platform/services/desktop_services.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/widgets.h"
+#include "scenes/scene_list.h"
+#include "support/source_assets.h"
 
 namespace {
 
@@ -149,5 +152,54 @@ TEST(Frontend, ControllerButtonsPressTheSameButtons) {
     rig.keys.padUp(rig.game, 0, c.button);
     rig.keys.padUp(rig.game, 1, c.button);
     for (PressProbe* p : all) EXPECT_EQ(p->ups, p->downs);
+  }
+}
+
+// On the real battle screen every control button shows its pressed look
+// while a key or a controller button holds it, as a finger would.
+TEST(Frontend, KeysAndPadsGiveTheBattleButtonsTheirPressedLook) {
+  engine::Services s;
+  s.assets = zubly::test::sourceAssets();
+  engine::Game game(s, 3);
+  game.log().setEcho(false);
+  zubly::registerScenes(game, zubly::Hints::Off);
+  game.loadSceneNow("map1");
+  game.frames(2);
+  for (engine::Object* o : game.objects())
+    if (o->name() == "firebtn") o->setActive(true);  // shown, as after a pickup
+  engine::PointerRouter pointers;
+  engine::KeyRouter keys{zubly::gameControls(), pointers};
+  struct Case {
+    SDL_Keycode key;
+    SDL_GameControllerButton pad;
+    const char* button;
+  };
+  const Case cases[] = {
+      {SDLK_LEFT, SDL_CONTROLLER_BUTTON_DPAD_LEFT, "btnleft"},
+      {SDLK_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "btnright"},
+      {SDLK_UP, SDL_CONTROLLER_BUTTON_A, "jumpbtn"},
+      {SDLK_j, SDL_CONTROLLER_BUTTON_X, "firebtn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    engine::Object* o = game.findShownByName(c.button);
+    ASSERT_NE(o, nullptr);
+    const auto* button = o->get<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    const float rest = o->position().y;
+    keys.keyDown(game, c.key, false);
+    game.frame();
+    EXPECT_TRUE(button->pressed()) << "key";
+    EXPECT_NE(o->position().y, rest) << "key: held";
+    keys.keyUp(game, c.key);
+    game.frame();
+    EXPECT_FALSE(button->pressed());
+    EXPECT_EQ(o->position().y, rest);
+    keys.padDown(game, 0, c.pad);
+    game.frame();
+    EXPECT_TRUE(button->pressed()) << "pad";
+    keys.padUp(game, 0, c.pad);
+    game.frame();
+    EXPECT_FALSE(button->pressed());
   }
 }

@@ -192,7 +192,9 @@ TEST(Frontend, BackInFrontTheGameWaitsBehindItsResumeScreenForAPress) {
       });
     ASSERT_TRUE(frontend->pollEvents(game));
     EXPECT_FALSE(screen.shown());
-    EXPECT_EQ(right.downs, 0) << "the press only took the screen away";
+    // A click only takes the screen away; a key goes on to press its button.
+    EXPECT_EQ(right.downs, how == 1 ? 1 : 0);
+    right.downs = 0;
     game.frame();
     EXPECT_GT(game.time(), t);
     pushKey(SDL_KEYUP, SDLK_d);

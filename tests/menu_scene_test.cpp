@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/controls.h"
+#include "menu/buylevel.h"
 #include "menu/menucamera.h"
 #include "menu/savesetting.h"
 #include "menu_fixture.h"
@@ -28,38 +29,36 @@ TEST(MenuScene, EveryFieldHoldsTheObjectOfItsName) {
   rig.start();
   const zubly::menucamera& c = rig.camera();
   const auto& save = *rig.object("savesettings").get<zubly::savesetting>();
-  for (const zubly::captions::Row& row : zubly::captions::kRows) {
-    expectNamed(c.*row.label, row.name);
-    EXPECT_EQ(c.*row.label, save.*row.label) << row.name << ": both scripts name the same label";
-  }
-  expectNamed(c.zublytext, "zublytext");
+  const auto& buy = *rig.object("buybtn").get<zubly::buylevel>();
+  ASSERT_NE(c.view, nullptr);
+  EXPECT_EQ(save.view, c.view) << "the settings panel reads the controller's view";
+  EXPECT_EQ(buy.view, c.view) << "so does the rank purchase";
+  const zubly::MenuView& v = *c.view;
+  for (const zubly::captions::Row& row : zubly::captions::kRows) expectNamed(v.captions.*row.label, row.name);
+  expectNamed(v.captions.zublytext, "zublytext");
   const std::pair<const engine::ObjectRef*, const char*> named[] = {
-      {&c.text1, "text1"},
-      {&c.text2, "text2"},
+      {&v.text1, "text1"},
+      {&v.text2, "text2"},
       {&c.top, "top"},
       {&c.wini, "wini"},
-      {&c.zvannum, "zvannum"},
-      {&c.zvannum2, "zvannum2"},
-      {&c.price, "price"},
-      {&c.nameuro, "nameuro"},
-      {&c.zvanopis2, "zvanopis2"},
-      {&c.zvan2opis2, "zvan2opis2"},
-      {&c.highlevel, "highlevel"},
-      {&c.nextlevelpanel, "nextlevelpanel"},
-      {&c.checkbox, "checkbox"},
-      {&c.InputF, "InputF"},
-      {&c.Drop, "Drop"},
+      {&v.ranks.zvannum, "zvannum"},
+      {&v.ranks.zvannum2, "zvannum2"},
+      {&v.ranks.price, "price"},
+      {&v.ranks.nameuro, "nameuro"},
+      {&v.ranks.zvanopis2, "zvanopis2"},
+      {&v.ranks.zvan2opis2, "zvan2opis2"},
+      {&v.ranks.highlevel, "highlevel"},
+      {&v.ranks.nextlevelpanel, "nextlevelpanel"},
+      {&v.checkbox, "checkbox"},
+      {&v.InputF, "InputF"},
+      {&v.Drop, "Drop"},
       {&c.adhat, "adhat"},
       {&save.panel, "Setting"},
   };
   for (const auto& [ref, name] : named) expectNamed(*ref, name);
-  const auto badges = zubly::badgesOf(c);
+  const auto badges = zubly::badgesOf(v.ranks);
   for (size_t i = 0; i < badges.size(); ++i) expectNamed(*badges[i], "uro" + std::to_string(i + 1));
-  const auto hats = zubly::loadout::hatsOf(const_cast<zubly::menucamera&>(c));
-  for (size_t i = 0; i < hats.size(); ++i) expectNamed(*hats[i], zubly::loadout::kHats[i].name);
-  EXPECT_EQ(c.nameuro, save.nameuro);
-  EXPECT_EQ(c.checkbox, save.checkbox);
-  EXPECT_EQ(c.text2, save.text2);
+  for (size_t i = 0; i < c.hats.size(); ++i) expectNamed(c.hats[i], zubly::loadout::kHats[i].name);
   EXPECT_EQ(rig.game->findWithTag(zubly::tags::kMainCamera), &rig.object("menucamera"));
 }
 

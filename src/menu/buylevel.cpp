@@ -22,8 +22,8 @@ void buylevel::onPointerUp() {
   can = true;
   for (int r = ladder::kLowest + 1; r <= ladder::kHighest; ++r) {
     const int32_t cost = ladder::rank(r)->price;
-    const std::optional<int32_t> shownPrice = labelNumber(price);
-    const std::optional<int32_t> shownCoins = labelNumber(mon);
+    const std::optional<int32_t> shownPrice = labelNumber(view->ranks.price);
+    const std::optional<int32_t> shownCoins = labelNumber(view->text1);
     if (shownPrice == cost && shownCoins && *shownCoins >= cost && can) buy(r);
   }
   if (can) setShown(nocoin, true);
@@ -47,13 +47,14 @@ void buylevel::buy(int rank) {
     return;
   }
   coin = paid.coins;
-  setLabel(mon, std::to_string(coin));
+  setLabel(view->text1, std::to_string(coin));
   setShown(youbuyit, true);
   pipka = saves.readFirstLine(files::kLanguage).value_or("");
-  const auto badges = badgesOf(*this);
+  const auto badges = badgesOf(view->ranks);
   for (size_t i = 0; i < badges.size(); ++i) setShown(*badges[i], static_cast<int>(i) + 1 == rank);
-  showRankNumbers(*this, rank);
-  if (std::optional<Language> language = languageOf(pipka)) showRankTitles(*this, rank, *language, NextTitle::AsNext);
+  showRankNumbers(view->ranks, rank);
+  if (std::optional<Language> language = languageOf(pipka))
+    showRankTitles(view->ranks, rank, *language, NextTitle::AsNext);
   refreshRating(game());
 }
 

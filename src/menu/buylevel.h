@@ -4,21 +4,22 @@
 // price: the coin file pays, the rank file holds the new rank, and the shop
 // and the rank card show it, with the next rank on offer. One press buys
 // one rank at most, even with coins for more. Nothing bought shows the
-// too-few-coins message. The labels and badges are the menu controller's
-// (rank_labels.h); `mon` is the menu's coin label.
+// too-few-coins message. The labels, badges and the coin label are the
+// menu's view (menu_view.h), shared with the menu controller.
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "menu/rank_labels.h"
+#include "menu/menu_view.h"
 #include "platform/behaviour.h"
 
 namespace zubly {
 
-class buylevel : public engine::Behaviour, public RankLabels {
+class buylevel : public engine::Behaviour {
  public:
-  engine::ObjectRef mon;       // the menu's coin label
-  engine::ObjectRef nocoin;    // the too-few-coins message
-  engine::ObjectRef youbuyit;  // the new-rank message
+  std::shared_ptr<const MenuView> view;  // the rank labels and the coin label
+  engine::ObjectRef nocoin;              // the too-few-coins message
+  engine::ObjectRef youbuyit;            // the new-rank message
 
   void onPointerUp() override;
 

@@ -64,14 +64,14 @@ void menucamera::onStart() {
 // shows the balance every coin change counts from then: the default.
 void menucamera::showCoins(const SaveFiles& saves, bool absent) {
   std::optional<std::string> line = absent ? std::nullopt : saves.readFirstLine(files::kCoins);
-  setLabel(text1, line && parseInt32(*line) ? *line : std::to_string(defaults::kCoins));
+  setLabel(view->text1, line && parseInt32(*line) ? *line : std::to_string(defaults::kCoins));
 }
 
 void menucamera::startMusic(const SaveFiles& saves, bool absent) {
   if (!absent) pipka = saves.readFirstLine(files::kMusic).value_or("");
   const std::string word = absent ? words::kOn : pipka;
   if (word != words::kOn && word != words::kOff) return;
-  if (auto* toggle = componentOf<engine::Toggle>(checkbox)) toggle->isOn = word == words::kOn;
+  if (auto* toggle = componentOf<engine::Toggle>(view->checkbox)) toggle->isOn = word == words::kOn;
   if (word == words::kOn)
     if (soundforever* music = findMusicPlayer(game())) music->StartMusic();
 }
@@ -86,22 +86,22 @@ void menucamera::setLanguage(const SaveFiles& saves, bool absent) {
   }
   const Language language = *languageOf(deviceLanguage(game()));
   applyLanguage(language);
-  showRankTitles(*this, ladder::kLowest, language, NextTitle::AsNext);
+  showRankTitles(view->ranks, ladder::kLowest, language, NextTitle::AsNext);
   // The rank's titles follow in the same language even when the rank file
   // was kept: a rank above 1 must not wear rank 1's titles.
   pipka = codeOf(language);
 }
 
 void menucamera::applyLanguage(Language language) {
-  if (auto* drop = componentOf<engine::Dropdown>(Drop)) drop->value = optionOf(language);
+  if (auto* drop = componentOf<engine::Dropdown>(view->Drop)) drop->value = optionOf(language);
   language == Language::English ? toenglish() : torussian();
 }
 
 void menucamera::showRank(const SaveFiles& saves, bool absent) {
   levelup = absent ? defaults::kRank : saves.readInt(files::kRank).value_or(0);
-  showRankNumbers(*this, levelup);
+  showRankNumbers(view->ranks, levelup);
   if (std::optional<Language> language = languageOf(pipka))
-    showRankTitles(*this, levelup, *language, NextTitle::AsNext);
+    showRankTitles(view->ranks, levelup, *language, NextTitle::AsNext);
 }
 
 // Each visit draws the stored base afresh around the scene's, so it never
@@ -120,9 +120,9 @@ void menucamera::showHatOffer(const SaveFiles& saves, bool absent) {
 // characters; the label shows what the field holds.
 void menucamera::showNickname(const SaveFiles& saves, bool absent) {
   const std::string name = absent ? defaults::kNickname : saves.readFirstLine(files::kNickname).value_or("");
-  auto* field = componentOf<engine::InputField>(InputF);
+  auto* field = componentOf<engine::InputField>(view->InputF);
   if (field) field->setText(name);
-  setLabel(text2, field ? field->text() : name);
+  setLabel(view->text2, field ? field->text() : name);
 }
 
 void menucamera::showStoredHat(const SaveFiles& saves, bool absent) {
@@ -132,8 +132,12 @@ void menucamera::showStoredHat(const SaveFiles& saves, bool absent) {
 
 void menucamera::sethat() { showOnlyHat(*this, hat); }
 
-void menucamera::toenglish() { applyCaptions(*this, Language::English, CaptionCopy::Menu, endialog, game().random()); }
-void menucamera::torussian() { applyCaptions(*this, Language::Russian, CaptionCopy::Menu, rudialog, game().random()); }
+void menucamera::toenglish() {
+  applyCaptions(view->captions, Language::English, CaptionCopy::Menu, endialog, game().random());
+}
+void menucamera::torussian() {
+  applyCaptions(view->captions, Language::Russian, CaptionCopy::Menu, rudialog, game().random());
+}
 
 std::string menucamera::GetHtmlFromUri(const std::string& resource) {
   std::shared_ptr<engine::BackgroundFetch> fetch = std::move(probe);
@@ -149,7 +153,7 @@ std::string menucamera::GetHtmlFromUri(const std::string& resource) {
 // instead of a number.
 void menucamera::refreshtop() {
   if (std::optional<int32_t> base = saveFilesOf(game()).readInt(files::kRating)) topscore = *base;
-  const std::optional<std::string> coinText = labelOf(text1);
+  const std::optional<std::string> coinText = labelOf(view->text1);
   const std::optional<int32_t> coins = coinText ? parseInt32(*coinText) : std::nullopt;
   if (coins) {
     const int64_t place = int64_t{topscore} - *coins;
@@ -160,7 +164,7 @@ void menucamera::refreshtop() {
 }
 
 void menucamera::showCoins(int32_t coins) {
-  setLabel(text1, std::to_string(coins));
+  setLabel(view->text1, std::to_string(coins));
   refreshtop();
 }
 
@@ -172,7 +176,7 @@ void refreshRating(const engine::Game& game) {
 void showCoins(const engine::Game& game, int32_t coins) {
   if (engine::Object* camera = game.findWithTag(tags::kMainCamera))
     if (auto* controller = camera->get<menucamera>()) {
-      setLabel(controller->text1, std::to_string(coins));
+      setLabel(controller->view->text1, std::to_string(coins));
       controller->refreshtop();
     }
 }

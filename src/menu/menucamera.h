@@ -11,25 +11,27 @@
 #include <vector>
 
 #include "menu/menu_captions.h"
-#include "menu/rank_labels.h"
+#include "menu/menu_view.h"
 #include "platform/behaviour.h"
 #include "platform/services/background_fetch.h"
 #include "state/coin_display.h"
+#include "state/loadout.h"
 
 namespace zubly {
 
 class SaveFiles;
 
-class menucamera : public engine::Behaviour, public CaptionLabels, public RankLabels, public CoinDisplay {
+class menucamera : public engine::Behaviour, public CoinDisplay {
  public:
   // The hero's speech lines, filled at creation.
   std::vector<std::string> rudialog, endialog;
   // The hats on the menu's picture of the hero.
-  engine::ObjectRef hat1, hat2, hat3, hat4, hat5, hat6, hat7, hat8, hat9, hat10, hat11;
-  // The settings widgets: music toggle, nickname field, language drop-down.
-  engine::ObjectRef checkbox, InputF, Drop;
-  // Coin label, nickname label, rating label, the rating's coin label, hat offer.
-  engine::ObjectRef text1, text2, top, wini, adhat;
+  loadout::HatRefs hats;  // hat1 ... hat11
+  // The menu's captions, rank labels, settings widgets, coin and nickname
+  // labels, which the rank purchase and the settings panel fill too.
+  std::shared_ptr<const MenuView> view;
+  // Rating label, the rating's coin label, hat offer.
+  engine::ObjectRef top, wini, adhat;
   // The rating base: the scene's value until a rating refresh reads the file.
   int32_t topscore = 0;
   // The connectivity probe's page (a setting), and the probe of it that the

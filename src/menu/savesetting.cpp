@@ -16,7 +16,7 @@ void savesetting::onCreate() {
 void savesetting::onPointerUp() {
   const SaveFiles saves = saveFilesOf(game());
 
-  const auto* toggle = componentOf<engine::Toggle>(checkbox);
+  const auto* toggle = componentOf<engine::Toggle>(view->checkbox);
   const bool musicOn = toggle && toggle->isOn;
   if (soundforever* music = findMusicPlayer(game())) {
     if (musicOn) {
@@ -28,12 +28,12 @@ void savesetting::onPointerUp() {
   }
   saves.replace(files::kMusic, musicOn ? words::kOn : words::kOff);
 
-  const auto* field = componentOf<engine::InputField>(InputF);
+  const auto* field = componentOf<engine::InputField>(view->InputF);
   const std::string name = field ? field->text() : std::string();
   saves.replace(files::kNickname, name);
-  setLabel(text2, name);
+  setLabel(view->text2, name);
 
-  const auto* drop = componentOf<engine::Dropdown>(Drop);
+  const auto* drop = componentOf<engine::Dropdown>(view->Drop);
   if (std::optional<Language> language = languageOfOption(drop ? drop->value : -1)) {
     pipka = codeOf(*language);
     saves.replace(files::kLanguage, pipka);
@@ -47,14 +47,15 @@ void savesetting::onPointerUp() {
 // The settings panel spells the next rank's Russian title plainly.
 void savesetting::forsetting() {
   levelup = saveFilesOf(game()).readInt(files::kRank).value_or(0);
-  if (std::optional<Language> language = languageOf(pipka)) showRankTitles(*this, levelup, *language, NextTitle::Plain);
+  if (std::optional<Language> language = languageOf(pipka))
+    showRankTitles(view->ranks, levelup, *language, NextTitle::Plain);
 }
 
 void savesetting::toenglish() {
-  applyCaptions(*this, Language::English, CaptionCopy::Settings, endialog, game().random());
+  applyCaptions(view->captions, Language::English, CaptionCopy::Settings, endialog, game().random());
 }
 void savesetting::torussian() {
-  applyCaptions(*this, Language::Russian, CaptionCopy::Settings, rudialog, game().random());
+  applyCaptions(view->captions, Language::Russian, CaptionCopy::Settings, rudialog, game().random());
 }
 
 }  // namespace zubly

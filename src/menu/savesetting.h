@@ -4,21 +4,21 @@
 // captions into the chosen language with its own copy of the caption
 // switch, renames the current and next rank in it, and hides the panel.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "menu/menu_captions.h"
-#include "menu/rank_labels.h"
+#include "menu/menu_view.h"
 #include "platform/behaviour.h"
 
 namespace zubly {
 
-class savesetting : public engine::Behaviour, public CaptionLabels, public RankTitleLabels {
+class savesetting : public engine::Behaviour {
  public:
-  // The music toggle, nickname field and language drop-down.
-  engine::ObjectRef checkbox, InputF, Drop;
+  // The settings widgets, the nickname label, the captions and the rank
+  // titles: the menu's view, shared with the menu controller.
+  std::shared_ptr<const MenuView> view;
   engine::ObjectRef panel;  // the settings panel, hidden after saving
-  engine::ObjectRef text2;  // the nickname label
   // This script's own speech lines, filled at creation.
   std::vector<std::string> rudialog, endialog;
 

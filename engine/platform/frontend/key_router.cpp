@@ -39,13 +39,18 @@ void KeyRouter::releaseBinding(Game& game, int pointerId) {
 }
 
 void KeyRouter::keyDown(Game& game, SDL_Keycode key, bool repeat) {
-  if (!repeat && takeResumePress(game)) return;  // any key, bound or not
+  // Any key, bound or not, takes a resume screen away, and a bound one goes
+  // on to press its button: the player who comes back with a thumb on a key
+  // is already playing.
+  if (!repeat) takeResumePress(game);
   InputField* field = focusedInput(game);
   if (field) {
     if (key == SDLK_BACKSPACE) field->backspace();
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) field->setFocused(false);
   }
-  if (repeat) return;
+  // A repeat presses only what is not held yet: a key held through a
+  // "paused" screen or a pause in the background (which let go of every
+  // press) counts as held again at its next repeat.
   for (size_t i = 0; i < controls_.keys.size(); ++i) {
     const KeyBinding& b = controls_.keys[i];
     if (b.key != key) continue;
@@ -64,7 +69,7 @@ static int padPointer(int slot, SDL_GameControllerButton button) {
 }
 
 void KeyRouter::padDown(Game& game, int slot, SDL_GameControllerButton button) {
-  if (takeResumePress(game)) return;
+  takeResumePress(game);  // and the button presses on, as a key does
   for (const PadBinding& b : controls_.pad)
     if (b.button == button) {
       pressBinding(game, padPointer(slot, button), b.target);

@@ -1,9 +1,11 @@
 #pragma once
 // Keys and game-controller buttons pressing on-screen buttons by object
 // name: a key press is a pointer down on the shown object bound to it (a
-// pointer id of its own per binding), its release the pointer up. Repeats
-// are ignored; a key whose object is not shown or takes no input (under a
-// held scene) does nothing, so Back closes what is shown over the scene. While an input
+// pointer id of its own per binding), its release the pointer up. A repeat
+// presses only a binding not held (a key held through a pause); a key whose
+// object is not shown or takes no input (under a held scene) does nothing,
+// so Back closes what is shown over the scene. A key or controller button
+// that ends a resume screen also presses its button. While an input
 // field has the focus, keys edit it instead (Backspace, Return) and the
 // button bindings rest, so typing a name never runs the hero about; only
 // the back binding still works.

@@ -66,8 +66,11 @@ struct MenuObjects {
   MenuButtons buttons;
 };
 
-CaptionLabels captionsOf(const MenuObjects& m) {
-  CaptionLabels c;
+// The one view of the menu that its controller, the rank purchase and the
+// settings panel share, from what the panel builders made.
+std::shared_ptr<const MenuView> viewOf(const MenuObjects& m) {
+  auto view = std::make_shared<MenuView>();
+  CaptionLabels& c = view->captions;
   c.fortunename = m.spin.fortunename;
   c.firsttextfortune = m.spin.firsttextfortune;
   c.takecoin = m.spin.takecoin;
@@ -89,11 +92,8 @@ CaptionLabels captionsOf(const MenuObjects& m) {
   c.stat = m.status.stat;
   c.nametop = m.status.nametop;
   c.zublytext = m.stage.zublytext;
-  return c;
-}
 
-RankLabels rankLabelsOf(const MenuObjects& m) {
-  RankLabels r;
+  RankLabels& r = view->ranks;
   r.nameuro = m.status.nameuro;
   r.zvannum = m.status.zvannum;
   r.zvanopis2 = m.shop.zvanopis2;
@@ -104,23 +104,22 @@ RankLabels rankLabelsOf(const MenuObjects& m) {
   r.nextlevelpanel = m.shop.nextlevelpanel;
   const auto badges = badgesOf(r);
   for (size_t i = 0; i < badges.size(); ++i) *badges[i] = m.status.uro[i];
-  return r;
+
+  view->checkbox = m.settings.checkbox;
+  view->InputF = m.settings.InputF;
+  view->Drop = m.settings.Drop;
+  view->text1 = m.status.text1;
+  view->text2 = m.stage.text2;
+  return view;
 }
 
-void controller(engine::Game& game, const MenuObjects& m, const MenuSceneDef& def,
+void controller(engine::Game& game, const MenuObjects& m, std::shared_ptr<const MenuView> view, const MenuSceneDef& def,
                 std::shared_ptr<engine::BackgroundFetch> probe) {
   engine::Object& camera = game.create("menucamera");
   camera.setTag(tags::kMainCamera);
   auto& c = camera.add<menucamera>();
-  static_cast<CaptionLabels&>(c) = captionsOf(m);
-  static_cast<RankLabels&>(c) = rankLabelsOf(m);
-  const auto hats = loadout::hatsOf(c);
-  for (size_t i = 0; i < hats.size(); ++i) *hats[i] = m.stage.hats[i];
-  c.checkbox = m.settings.checkbox;
-  c.InputF = m.settings.InputF;
-  c.Drop = m.settings.Drop;
-  c.text1 = m.status.text1;
-  c.text2 = m.stage.text2;
+  c.view = std::move(view);
+  c.hats = m.stage.hats;
   c.top = m.status.top;
   c.wini = m.status.wini;
   c.adhat = m.wardrobe.adhat;
@@ -129,27 +128,21 @@ void controller(engine::Game& game, const MenuObjects& m, const MenuSceneDef& de
   c.probe = std::move(probe);
 }
 
-void settingsSave(engine::Game& game, const MenuObjects& m) {
+void settingsSave(engine::Game& game, const MenuObjects& m, std::shared_ptr<const MenuView> view) {
   engine::Object* button = m.settings.save.get();
   auto& s = button->add<savesetting>();
-  static_cast<CaptionLabels&>(s) = captionsOf(m);
-  static_cast<RankTitleLabels&>(s) = rankLabelsOf(m);
-  s.checkbox = m.settings.checkbox;
-  s.InputF = m.settings.InputF;
-  s.Drop = m.settings.Drop;
+  s.view = std::move(view);
   s.panel = m.settings.panel;
-  s.text2 = m.stage.text2;
   button->add<justsound>().click = game.clips().get("click");
   giveClickSource(*button);
 }
 
-// The buy button's purchase, on the menu controller's rank labels and coin
-// label; and the new-rank message's way on to the battle modes.
-void rankPurchase(engine::Game& game, const MenuObjects& m) {
+// The buy button's purchase, on the menu's rank labels and coin label; and
+// the new-rank message's way on to the battle modes.
+void rankPurchase(engine::Game& game, const MenuObjects& m, std::shared_ptr<const MenuView> view) {
   engine::Object& button = *m.shop.buy.get();
   auto& buy = button.add<buylevel>();
-  static_cast<RankLabels&>(buy) = rankLabelsOf(m);
-  buy.mon = m.status.text1;
+  buy.view = std::move(view);
   buy.nocoin = m.shop.nocoin;
   buy.youbuyit = m.shop.youbuyit;
   button.add<justsound>().click = game.clips().get("click");
@@ -214,9 +207,10 @@ void buildMenuScene(engine::Game& game, const MenuSceneDef& def, std::shared_ptr
   wire(game, m);
   wireAdControls(game, {.watchAd = m.buttons.WatchAd, .hatOffer = m.wardrobe.adbutton});
   buildAdService(game);
-  settingsSave(game, m);
-  rankPurchase(game, m);
-  controller(game, m, def, std::move(probe));
+  std::shared_ptr<const MenuView> view = viewOf(m);
+  settingsSave(game, m, view);
+  rankPurchase(game, m, view);
+  controller(game, m, std::move(view), def, std::move(probe));
 }
 
 }  // namespace
