@@ -15,12 +15,8 @@ struct PortalFixture : ::testing::Test {
     portalObject = &game.create("portal");
     portalObject->setPosition({10, 5, 0});
     p = &portalObject->add<zubly::portal>();
-    for (auto [tpl, name] : {std::pair{&p->gun1, "gun1portal"},
-                             {&p->gun3, "gun3portal"},
-                             {&p->gun4, "gun4portal"},
-                             {&p->gun5, "gun5portal"},
-                             {&p->gun7, "gun7portal"}})
-      *tpl = engine::ObjectTemplate{name, {}};
+    for (size_t i = 0; i < p->guns.size(); ++i)
+      p->guns[i] = engine::ObjectTemplate{std::string(zubly::loadout::pickupTemplateName(zubly::loadout::kGuns[i])), {}};
   }
   std::vector<engine::Object*> pickups() {
     std::vector<engine::Object*> out;

@@ -58,8 +58,7 @@ TEST(MenuScene, EveryFieldHoldsTheObjectOfItsName) {
   for (const auto& [ref, name] : named) expectNamed(*ref, name);
   const auto badges = zubly::badgesOf(v.ranks);
   for (size_t i = 0; i < badges.size(); ++i) expectNamed(*badges[i], "uro" + std::to_string(i + 1));
-  const auto hats = zubly::loadout::hatsOf(const_cast<zubly::menucamera&>(c));
-  for (size_t i = 0; i < hats.size(); ++i) expectNamed(*hats[i], zubly::loadout::kHats[i].name);
+  for (size_t i = 0; i < c.hats.size(); ++i) expectNamed(c.hats[i], zubly::loadout::kHats[i].name);
   EXPECT_EQ(rig.game->findWithTag(zubly::tags::kMainCamera), &rig.object("menucamera"));
 }
 

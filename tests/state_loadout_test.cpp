@@ -76,35 +76,35 @@ TEST(Loadout, BothFightersCarryExactlyTheTable) {
     const std::array<engine::Object*, loadout::kGunCount>& guns;
     const std::array<engine::Object*, loadout::kHatCount>& hats;
     const engine::Object* parent;
-    std::array<engine::ObjectRef*, loadout::kGunCount> gunFields;
-    std::array<engine::ObjectRef*, loadout::kHatCount> hatFields;
+    const loadout::GunRefs& gunFields;
+    const loadout::HatRefs& hatFields;
   };
   const Carrier carriers[] = {
-      {"hero", b.hero.guns, b.hero.hats, nullptr, loadout::gunsOf(*b.hero.behaviour), loadout::hatsOf(*b.hero.behaviour)},
-      {"bot", b.bot.guns, b.bot.hats, b.bot.object, loadout::gunsOf(*b.bot.behaviour), loadout::hatsOf(*b.bot.behaviour)},
+      {"hero", b.hero.guns, b.hero.hats, nullptr, b.hero.behaviour->guns, b.hero.behaviour->hats},
+      {"bot", b.bot.guns, b.bot.hats, b.bot.object, b.bot.behaviour->guns, b.bot.behaviour->hats},
   };
   for (const Carrier& c : carriers) {
     SCOPED_TRACE(c.who);
     for (int i = 0; i < loadout::kGunCount; ++i) {
       const loadout::Gun& g = loadout::kGuns[i];
       expectCarried(c.guns[i], g.name, g.art, g.size, c.parent);
-      EXPECT_EQ(c.gunFields[i]->get(), c.guns[i]) << "the behaviour's field of " << g.name;
+      EXPECT_EQ(c.gunFields[i].get(), c.guns[i]) << "the behaviour's field of " << g.name;
     }
     for (int i = 0; i < loadout::kHatCount; ++i) {
       const loadout::Hat& h = loadout::kHats[i];
       expectCarried(c.hats[i], h.name, h.art, {h.size, h.size}, c.parent);
-      EXPECT_EQ(c.hatFields[i]->get(), c.hats[i]) << "the behaviour's field of " << h.name;
+      EXPECT_EQ(c.hatFields[i].get(), c.hats[i]) << "the behaviour's field of " << h.name;
     }
   }
 }
 
 TEST(Loadout, ThePortalHandsOutEachGunAsAPickupTheFightersKnow) {
   Built b;
-  auto kinds = loadout::gunsOf(*b.portal->get<zubly::portal>());
+  const auto& kinds = b.portal->get<zubly::portal>()->guns;
   for (int i = 0; i < loadout::kGunCount; ++i) {
     const loadout::Gun& g = loadout::kGuns[i];
     SCOPED_TRACE(g.name);
-    engine::Object& copy = b.game.instantiate(*kinds[i], {0, 0, 0});
+    engine::Object& copy = b.game.instantiate(kinds[i], {0, 0, 0});
     EXPECT_EQ(copy.name(), g.pickup);
     EXPECT_EQ(zubly::pickupGunIndex(copy.name()), i);
     std::optional<zubly::BotPickup> forBot = zubly::botPickup(copy.name());

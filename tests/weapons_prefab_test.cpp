@@ -34,7 +34,7 @@ struct Templates {
 // The templates a side's gun fires, as its fighter holds them.
 Templates heroTemplates(RealBattle& b, int gun) {
   zubly::hero& h = b.hero();
-  engine::Object* o = (gun == 1 ? h.gun1 : gun == 3 ? h.gun3 : gun == 4 ? h.gun4 : h.gun5).get();
+  engine::Object* o = h.guns[static_cast<size_t>(zubly::loadout::gunIndex(gun))].get();
   auto* g = o->get<zubly::ShootingGun>();
   return {&g->bulletLeft, &g->bulletRight};
 }
@@ -127,7 +127,8 @@ TEST(RealBlades, TriggersTaggedAsGunSevensShot) {
   battle.frame();
   for (bool hero : {true, false}) {
     SCOPED_TRACE(hero ? "hero" : "bot");
-    engine::Object& blade = *(hero ? battle.hero().gun7 : battle.bot().gun7).get();
+    const size_t blade7 = static_cast<size_t>(zubly::loadout::gunIndex(7));
+    engine::Object& blade = *(hero ? battle.hero().guns[blade7] : battle.bot().guns[blade7]).get();
     EXPECT_EQ(blade.tag(), "bullet7");
     auto* collider = blade.get<engine::CircleCollider>();
     ASSERT_NE(collider, nullptr);

@@ -12,7 +12,7 @@ void portal::onFrame() {
   if (check < 1 || check > loadout::kGunCount) return;
   engine::Vec3 p = object().position();
   float dx = check == 1 ? kKind1OffsetX : 0.0f;
-  const engine::ObjectTemplate& kind = *loadout::gunsOf(*this)[check - 1];
+  const engine::ObjectTemplate& kind = guns[static_cast<size_t>(check - 1)];
   engine::Object& pickup = game().instantiate(kind, {p.x + dx, p.y + kOffsetY, kPickupDepth});
   game().destroy(pickup, kPickupLife);
   check = 0;

@@ -4,14 +4,15 @@
 // the next one is chosen.
 #include "platform/behaviour.h"
 #include "platform/object_template.h"
+#include "state/loadout.h"
 
 namespace zubly {
 
 class portal : public engine::Behaviour {
  public:
-  // Pickup templates of the loadout's guns, in its order (kinds 1 to 5),
-  // named "gun1portal" ... "gun7portal".
-  engine::ObjectTemplate gun1, gun3, gun4, gun5, gun7;
+  // Pickup templates of the loadout's guns, in its order (kinds 1 to the
+  // gun count), named "gun1portal" ... "gun7portal".
+  loadout::GunTemplatesOf guns;
 
   static constexpr double kPickupLife = 4.0;  // s
   // Kind 1 stands this far left of where the other kinds stand.

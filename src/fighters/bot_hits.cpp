@@ -55,7 +55,7 @@ void bot::bumpedByBot() {
 void bot::pickUp(engine::Object& pickup) {
   std::optional<BotPickup> p = botPickup(pickup.name());
   if (!p) return;
-  fighter::showOnly(loadout::gunsOf(*this), p->index);
+  fighter::showOnly(guns, p->index);
   carry(flipbot);  // the gun shown, in its place from this frame
   randomjump = game().random().range(p->jumpFrom, p->jumpTo);
   gun = p->gun;

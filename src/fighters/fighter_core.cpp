@@ -23,7 +23,7 @@ void FighterCore::attach() {
 void FighterCore::wearHat(int number) {
   coin = number;
   if (coin < 1 || coin > loadout::kHatCount) return;
-  if (engine::Object* hat = loadout::hatsOf(*this)[coin - 1]->get()) hat->setActive(true);
+  if (engine::Object* hat = hats[static_cast<size_t>(coin - 1)].get()) hat->setActive(true);
 }
 
 void FighterCore::placeByMap() {
@@ -52,7 +52,7 @@ void FighterCore::tint() {
 }
 
 void FighterCore::carry(bool right) {
-  fighter::carryLoadout(loadout::gunsOf(*this), loadout::hatsOf(*this), object().position(), right, rules_.mirrorCarried);
+  fighter::carryLoadout(guns, hats, object().position(), right, rules_.mirrorCarried);
 }
 
 }  // namespace zubly

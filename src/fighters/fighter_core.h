@@ -13,6 +13,7 @@
 #include "platform/math.h"
 #include "platform/object_ref.h"
 #include "platform/object_template.h"
+#include "state/loadout.h"
 
 namespace engine {
 class Animator;
@@ -47,10 +48,10 @@ class FighterCore : public engine::Behaviour {
   static constexpr float kSplashDepth = -2.3f;
 
   // Scene references and values --------------------------------------------
-  int lvl = 0;           // battle map 1 to 5: selects the spawn area
-  bool canmove = false;  // controls or steering, motion and facing are live
-  engine::ObjectRef gun1, gun3, gun4, gun5, gun7;
-  engine::ObjectRef hat1, hat2, hat3, hat4, hat5, hat6, hat7, hat8, hat9, hat10, hat11;
+  int lvl = 0;                       // battle map 1 to 5: selects the spawn area
+  bool canmove = false;              // controls or steering, motion and facing are live
+  loadout::GunRefs guns;             // gun1, gun3, gun4, gun5, gun7, hidden until picked up
+  loadout::HatRefs hats;             // hat1 ... hat11, one of them worn
   engine::ObjectTemplate waterwool;  // one particle of the water splash
   engine::ClipPtr damage, splash, dead, starsound, endstarsound;
   engine::ObjectRef groundCheck;  // marker at the feet

@@ -87,8 +87,8 @@ void FighterCore::fuckdead() {
   died();
   fighter::setAnim(anim, anim::kDead);
   canmove = false;  // the body stays dynamic and falls
-  fighter::hideAll(loadout::gunsOf(*this));
-  fighter::hideAll(loadout::hatsOf(*this));
+  fighter::hideAll(guns);
+  fighter::hideAll(hats);
 }
 
 // Once per fighter.

@@ -45,7 +45,7 @@ void placeCarried(engine::Object& o, const loadout::CarryOffset& offset, engine:
 void carryLoadout(Refs guns, Refs hats, engine::Vec3 at, bool right, bool mirror) {
   auto carry = [&](Refs refs, auto offsetOf) {
     for (size_t i = 0; i < refs.size(); ++i) {
-      engine::Object* o = refs[i]->get();
+      engine::Object* o = refs[i].get();
       if (!o || !o->activeSelf()) continue;  // placed when it is shown
       placeCarried(*o, offsetOf(i), at, right);
       if (!mirror) continue;
@@ -59,7 +59,7 @@ void carryLoadout(Refs guns, Refs hats, engine::Vec3 at, bool right, bool mirror
 
 void showOnly(Refs refs, int index) {
   for (size_t i = 0; i < refs.size(); ++i)
-    if (engine::Object* o = refs[i]->get()) o->setActive(static_cast<int>(i) == index);
+    if (engine::Object* o = refs[i].get()) o->setActive(static_cast<int>(i) == index);
 }
 
 void hideAll(Refs refs) { showOnly(refs, -1); }

@@ -30,7 +30,7 @@ void playClip(engine::AudioSource* audio, const engine::ClipPtr& clip);
 // from `min` to `max`.
 engine::Color randomTint(engine::Random& rnd, float min, float max);
 
-using Refs = std::span<engine::ObjectRef* const>;
+using Refs = std::span<const engine::ObjectRef>;
 
 // Puts one carried object at its place beside a fighter standing at `at`.
 void placeCarried(engine::Object& o, const loadout::CarryOffset& offset, engine::Vec3 at, bool right);

@@ -22,7 +22,7 @@ void hero::onTriggerEnter(engine::Object& other) {
   if (triggerKill() || death) return;
   int gun = pickupGunIndex(other.name());
   if (gun < 0) return;
-  fighter::showOnly(loadout::gunsOf(*this), gun);
+  fighter::showOnly(guns, gun);
   carry(whenlook);  // the gun shown, in its place from this frame
   game().destroy(other);
   if (engine::Object* fire = firebtn.get()) fire->setActive(true);

@@ -12,8 +12,7 @@ namespace zubly {
 template <class Carrier>
 bool showOnlyHat(Carrier& carrier, int32_t number) {
   if (number < 1 || number > loadout::kHatCount) return false;
-  const auto hats = loadout::hatsOf(carrier);
-  for (size_t i = 0; i < hats.size(); ++i) setShown(*hats[i], static_cast<int32_t>(i + 1) == number);
+  for (size_t i = 0; i < carrier.hats.size(); ++i) setShown(carrier.hats[i], static_cast<int32_t>(i + 1) == number);
   return true;
 }
 

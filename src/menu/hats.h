@@ -6,6 +6,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/behaviour.h"
+#include "state/loadout.h"
 
 namespace zubly {
 
@@ -13,7 +14,7 @@ class hats : public engine::Behaviour {
  public:
   int32_t hat = 0;  // the hat this button selects, 1 to 11
   // The menu's hat objects.
-  engine::ObjectRef hat1, hat2, hat3, hat4, hat5, hat6, hat7, hat8, hat9, hat10, hat11;
+  loadout::HatRefs hats;  // hat1 ... hat11
   engine::ClipPtr click;
 
   void onCreate() override;

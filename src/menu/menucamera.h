@@ -15,6 +15,7 @@
 #include "platform/behaviour.h"
 #include "platform/services/background_fetch.h"
 #include "state/coin_display.h"
+#include "state/loadout.h"
 
 namespace zubly {
 
@@ -25,7 +26,7 @@ class menucamera : public engine::Behaviour, public CoinDisplay {
   // The hero's speech lines, filled at creation.
   std::vector<std::string> rudialog, endialog;
   // The hats on the menu's picture of the hero.
-  engine::ObjectRef hat1, hat2, hat3, hat4, hat5, hat6, hat7, hat8, hat9, hat10, hat11;
+  loadout::HatRefs hats;  // hat1 ... hat11
   // The menu's captions, rank labels, settings widgets, coin and nickname
   // labels, which the rank purchase and the settings panel fill too.
   std::shared_ptr<const MenuView> view;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/math.h"
+#include "platform/object_ref.h"
 #include "platform/object_template.h"
 #include "state/vocabulary.h"
 
@@ -92,17 +93,12 @@ constexpr std::string_view pickupTemplateName(const Gun& gun) {
   return copy.substr(0, copy.size() - std::string_view(engine::kCloneSuffix).size());
 }
 
-// The gun and hat fields of a behaviour (gun1, gun3, gun4, gun5, gun7 and
-// hat1 ... hat11, the same fields in every carrier), in the tables' order.
-template <class Carrier>
-constexpr auto gunsOf(Carrier& c) {
-  return std::array{&c.gun1, &c.gun3, &c.gun4, &c.gun5, &c.gun7};
-}
-template <class Carrier>
-constexpr auto hatsOf(Carrier& c) {
-  return std::array{&c.hat1, &c.hat2, &c.hat3, &c.hat4,  &c.hat5, &c.hat6,
-                    &c.hat7, &c.hat8, &c.hat9, &c.hat10, &c.hat11};
-}
+// What a carrier holds, one per row of the tables, in their order: the gun
+// objects it carries (named "gun1" ... "gun7"), the hat objects ("hat1" ...
+// "hat11"), a portal's pickup templates.
+using GunRefs = std::array<engine::ObjectRef, kGunCount>;
+using HatRefs = std::array<engine::ObjectRef, kHatCount>;
+using GunTemplatesOf = std::array<engine::ObjectTemplate, kGunCount>;
 
 namespace check {
 constexpr bool numbersInOrder() {

@@ -126,12 +126,7 @@ void RealBattle::release(const std::string& button) { game->pointerUp(pointerOf(
 
 void RealBattle::giveGun(engine::Object& fighter, int gun) {
   auto& p = *mustFind(*this, "portal").get<zubly::portal>();
-  const engine::ObjectTemplate* tpl = gun == 1   ? &p.gun1
-                                      : gun == 3 ? &p.gun3
-                                      : gun == 4 ? &p.gun4
-                                      : gun == 5 ? &p.gun5
-                                                 : &p.gun7;
-  game->instantiate(*tpl, fighter.position());
+  game->instantiate(p.guns[static_cast<size_t>(zubly::loadout::gunIndex(gun))], fighter.position());
 }
 
 void RealBattle::shoot(bool heroSide, int gun, engine::Object& fighter) {

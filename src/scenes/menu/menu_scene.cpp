@@ -119,8 +119,7 @@ void controller(engine::Game& game, const MenuObjects& m, std::shared_ptr<const 
   camera.setTag(tags::kMainCamera);
   auto& c = camera.add<menucamera>();
   c.view = std::move(view);
-  const auto hats = loadout::hatsOf(c);
-  for (size_t i = 0; i < hats.size(); ++i) *hats[i] = m.stage.hats[i];
+  c.hats = m.stage.hats;
   c.top = m.status.top;
   c.wini = m.status.wini;
   c.adhat = m.wardrobe.adhat;

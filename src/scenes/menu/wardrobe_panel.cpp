@@ -43,8 +43,7 @@ void hatButton(engine::Game& game, engine::Object& panel, int index, const HeroS
 
   auto& button = slot.add<hats>();
   button.hat = h.number;
-  const auto fields = loadout::hatsOf(button);
-  for (size_t i = 0; i < fields.size(); ++i) *fields[i] = stage.hats[i];
+  button.hats = stage.hats;
   button.click = game.clips().get("click");
   giveClickSource(slot);
 }

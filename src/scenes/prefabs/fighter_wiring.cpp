@@ -75,10 +75,8 @@ FighterObject buildFighterObject(engine::Game& game, const FighterObjectDef& def
 }
 
 void wireCarried(FighterCore& f, const CarriedObjects& carried) {
-  auto guns = loadout::gunsOf(f);
-  for (size_t i = 0; i < guns.size(); ++i) *guns[i] = carried.guns[i]->ref();
-  auto hats = loadout::hatsOf(f);
-  for (size_t i = 0; i < hats.size(); ++i) *hats[i] = carried.hats[i]->ref();
+  for (size_t i = 0; i < f.guns.size(); ++i) f.guns[i] = carried.guns[i]->ref();
+  for (size_t i = 0; i < f.hats.size(); ++i) f.hats[i] = carried.hats[i]->ref();
 }
 
 void wireHitClips(FighterCore& f, const engine::ClipLibrary& clips) {

@@ -34,8 +34,7 @@ engine::Object& makePortal(engine::Game& game, const char* name, engine::Vec2 at
   o.setPosition({at.x, at.y, tuning::kPortalDepth});
   o.add<engine::Sprite>("art/arena/portal.svg", tuning::kPortalSize);
   auto& p = o.add<portal>();
-  auto kinds = loadout::gunsOf(p);
-  for (size_t i = 0; i < kinds.size(); ++i) *kinds[i] = pickup(layers.markers, loadout::kGuns[i]);
+  for (size_t i = 0; i < p.guns.size(); ++i) p.guns[i] = pickup(layers.markers, loadout::kGuns[i]);
   return o;
 }
 
