@@ -1,6 +1,5 @@
 #pragma once
 // The blaster: a heavy straight shot with one of two sounds; removed after 0.25 s.
-#include "platform/game.h"
 #include "state/vocabulary.h"
 #include "weapons/shooting_gun.h"
 
@@ -22,10 +21,8 @@ class gun5 : public ShootingGun {
                             .shotLife = 0.25}) {}
 
  protected:
-  engine::ClipPtr shotClip() override {
-    i = game().random().range(1, 2);
-    return i == 1 ? boom1 : boom2;
-  }
+  // Draws one of the two sounds, each with an even chance.
+  engine::ClipPtr shotClip() override;
 };
 
 }  // namespace zubly
