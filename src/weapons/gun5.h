@@ -1,7 +1,6 @@
 #pragma once
 // The blaster: a heavy straight shot with one of two sounds; removed after 0.25 s.
 #include "platform/game.h"
-#include "state/vocabulary.h"
 #include "weapons/shooting_gun.h"
 
 namespace zubly {
@@ -12,14 +11,7 @@ class gun5 : public ShootingGun {
   engine::ClipPtr boom2;
   int i = 0;  // which clip the last shot drew
 
-  gun5()
-      : ShootingGun(ShotDef{.fireInterval = delays::kGun5Respawn,
-                            .reloadShown = delays::kGun5Reload,
-                            .soundBeforeCreating = true,
-                            .hasFlash = false,
-                            .shotOffset = {-0.75f, 0.1f, 0},
-                            .shotDepth = -1.45f,
-                            .shotLife = 0.25}) {}
+  gun5() : ShootingGun(loadout::gunRow(5)) {}
 
  protected:
   engine::ClipPtr shotClip() override {
