@@ -1,7 +1,7 @@
 // zubly_limits: the game measured against its limits, each in the same run
 // (see limits_table.h), printed as a Markdown table.
 //   zubly_limits [--runs N] [--battles N] [--seed N] [--only KEY,KEY...]
-// Keys: physics, startup, idle, memory, window. The startup and window rows need a
+// Keys: physics, pile, startup, idle, memory, window. The startup and window rows need a
 // display (scripts/bench.sh gives them a virtual one when there is none).
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +13,9 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr,
-               "usage: zubly_limits [--runs N] [--battles N] [--seed N] [--only physics,startup,idle,memory,window]\n");
+  std::fprintf(
+      stderr,
+      "usage: zubly_limits [--runs N] [--battles N] [--seed N] [--only physics,pile,startup,idle,memory,window]\n");
   return 2;
 }
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   }
   std::vector<bench::Row> rows;
   if (o.wants("physics")) bench::physicsRows(o, rows);
+  if (o.wants("pile")) bench::pileRows(o, rows);
   bench::processRows(o, rows);
   if (o.wants("window")) bench::windowRows(o, rows);
   std::printf("Medians of %d runs.\n\n%s", o.runs, bench::formatTable(rows).c_str());

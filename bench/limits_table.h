@@ -44,6 +44,8 @@ std::string formatTable(const std::vector<Row>& rows);
 // Each adds its rows: keys "physics" (frame and simulator), "startup",
 // "idle", "memory", "window" (drawing and the slowest frame).
 void physicsRows(const Options& options, std::vector<Row>& rows);
+// Key "pile": kinematic props piled against strewn.
+void pileRows(const Options& options, std::vector<Row>& rows);
 void processRows(const Options& options, std::vector<Row>& rows);
 void windowRows(const Options& options, std::vector<Row>& rows);
 

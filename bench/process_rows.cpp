@@ -1,8 +1,10 @@
 // The whole-process rows. Start-up: from just before the game's process
 // starts to its end after one logic frame drawn in a window (--frames 1),
-// against the bare SDL2 program that opens the same window and presents
-// once; the two run in turn, so a machine that slows down slows both.
-// Memory: the peak resident size of a headless battle on map1.
+// of the logo, the menu and a battle, against the bare SDL2 program that
+// opens the same window and presents once; the two run in turn, so a
+// machine that slows down slows both. Memory: the peak resident size of a
+// headless battle on map1, and of a windowed one against the bare window
+// presenting as many frames.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -16,9 +18,10 @@ namespace bench {
 
 namespace {
 
-constexpr int kBattleFrames = 3600;  // a minute of play
-constexpr int kIdleFrom = 180;       // frames before the idle time measured: the start settles
-constexpr int kIdleFrames = 600;     // frames of idle menu measured
+constexpr int kBattleFrames = 3600;   // a minute of play
+constexpr int kWindowedFrames = 600;  // ten seconds of a battle drawn in a window
+constexpr int kIdleFrom = 180;        // frames before the idle time measured: the start settles
+constexpr int kIdleFrames = 600;      // frames of idle menu measured
 
 // A data folder for the game's runs, removed at the end.
 struct DataDir {
@@ -38,25 +41,33 @@ struct DataDir {
 void processRows(const Options& o, std::vector<Row>& rows) {
   DataDir data;
   if (o.wants("startup")) {
-    const std::vector<std::string> game = {o.zubly, "--frames", "1", "--data-dir", data.path};
     const std::vector<std::string> bare = {o.firstFrame};
-    runProcess(game);  // the first start writes the save files' defaults: not counted
+    runProcess({o.zubly, "--frames", "1", "--data-dir", data.path});  // the first start writes the save files' defaults
     runProcess(bare);
-    std::vector<double> g, b;
-    for (int run = 0; run < o.runs; ++run) {
-      ProcessResult pg = runProcess(game), pb = runProcess(bare);
-      if (pg.exitCode != 0 || pb.exitCode != 0) std::fprintf(stderr, "a start-up run failed\n");
-      g.push_back(pg.wallSeconds * 1e3);
-      b.push_back(pb.wallSeconds * 1e3);
+    struct Start {
+      const char* scene;  // null: the logo, where the game starts
+      const char* what;
+    };
+    for (Start start : {Start{nullptr, "the logo"}, Start{"Scene1", "the menu (`--scene Scene1`)"},
+                        Start{"map1", "a battle (`--scene map1`)"}}) {
+      std::vector<std::string> game = {o.zubly, "--frames", "1", "--data-dir", data.path};
+      if (start.scene) game.insert(game.end(), {"--scene", start.scene});
+      std::vector<double> g, b;
+      for (int run = 0; run < o.runs; ++run) {
+        ProcessResult pg = runProcess(game), pb = runProcess(bare);
+        if (pg.exitCode != 0 || pb.exitCode != 0) std::fprintf(stderr, "a start-up run failed\n");
+        g.push_back(pg.wallSeconds * 1e3);
+        b.push_back(pb.wallSeconds * 1e3);
+      }
+      rows.push_back({.measure = std::string("process start to the first drawn frame of ") + start.what,
+                      .unit = "ms",
+                      .game = median(g),
+                      .limit = median(b),
+                      .goal = Row::Goal::RatioAtMost,
+                      .target = 1.5,
+                      .note = "whole processes, start to exit: `zubly --frames 1` against a bare SDL2 window "
+                              "cleared and presented once"});
     }
-    rows.push_back({.measure = "process start to the first drawn frame, windowed",
-                    .unit = "ms",
-                    .game = median(g),
-                    .limit = median(b),
-                    .goal = Row::Goal::RatioAtMost,
-                    .target = 1.5,
-                    .note = "whole processes, start to exit: `zubly --frames 1` (the logo scene) against a bare "
-                            "SDL2 window cleared and presented once"});
   }
   if (o.wants("idle")) {
     // Two runs that differ only in idle frames: their difference is the
@@ -102,6 +113,25 @@ void processRows(const Options& o, std::vector<Row>& rows) {
                     .target = 32,
                     .note = "peak resident size of `zubly --headless --scene map1 --frames " +
                             std::to_string(kBattleFrames) + "`"});
+  }
+  if (o.wants("memory")) {
+    std::vector<double> g, b;
+    for (int run = 0; run < o.runs; ++run) {
+      ProcessResult pg = runProcess({o.zubly, "--scene", "map1", "--seed", "1", "--frames",
+                                     std::to_string(kWindowedFrames), "--data-dir", data.path});
+      ProcessResult pb = runProcess({o.firstFrame, "--frames", std::to_string(kWindowedFrames)});
+      if (pg.exitCode != 0 || pb.exitCode != 0) std::fprintf(stderr, "a windowed memory run failed\n");
+      g.push_back(pg.peakMiB);
+      b.push_back(pb.peakMiB);
+    }
+    rows.push_back({.measure = "peak memory, windowed battle (the game's own renderer)",
+                    .unit = "MiB",
+                    .game = median(g),
+                    .limit = median(b),
+                    .goal = Row::Goal::RatioAtMost,
+                    .target = 1.3,
+                    .note = "peak resident size of `zubly --scene map1 --frames " + std::to_string(kWindowedFrames) +
+                            "` against the bare SDL2 window presenting as many frames, same size and renderer"});
   }
 }
 

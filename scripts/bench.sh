@@ -3,7 +3,7 @@
 # each row is the game's figure against its limit measured in the same run
 # (bare Box2D stepping the game's own worlds, a bare SDL2 window). Arguments
 # go to zubly_limits: --runs N, --battles N, --seed N, --only KEY,... (keys:
-# physics, startup, memory, window). Without a display the window rows run
+# physics, pile, startup, idle, memory, window). Without a display the window rows run
 # on a virtual one.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -9,8 +9,10 @@
 # runs); ZUBLY_FUZZ_SECONDS sets the fuzzing time.
 # Last, it builds the game for Linux on ARM64 with the cross compilers and
 # runs every test again under qemu's user-mode emulator, each run with a time
-# limit; ZUBLY_SKIP_ARM64=1 skips that pass. ZUBLY_JOBS=N sets the number of
-# parallel jobs.
+# limit; ZUBLY_SKIP_ARM64=1 skips that pass. Then it builds the web game and
+# plays it by touch in headless Chromium (scripts/web_test.sh);
+# ZUBLY_SKIP_WEB=1 skips that pass. ZUBLY_JOBS=N sets the number of parallel
+# jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # One compiler job per core, but no more than the free memory holds (a test
@@ -43,4 +45,8 @@ if [ "${ZUBLY_SKIP_ARM64:-0}" != "1" ]; then
   scripts/setup.sh --arm64 build-arm64 -DZUBLY_WERROR=ON -DZUBLY_BENCHMARKS=OFF
   cmake --build build-arm64 -j"$jobs"
   (cd build-arm64 && ctest --output-on-failure -j"$jobs" --timeout 300)
+fi
+
+if [ "${ZUBLY_SKIP_WEB:-0}" != "1" ]; then
+  ZUBLY_JOBS="$jobs" scripts/web_test.sh build-web
 fi

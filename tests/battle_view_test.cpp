@@ -2,12 +2,13 @@
 // hit it.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string_view>
 
+#include "fighters/hero.h"
 #include "platform/game.h"
 #include "platform/render/sprite.h"
 #include "platform/services/desktop_services.h"
-#include "fighters/hero.h"
 #include "scenes/prefabs/camera_prefab.h"
 #include "scenes/prefabs/tuning.h"
 #include "scenes/scene_list.h"
@@ -72,3 +73,22 @@ TEST_P(BattleView, TheFightsViewReachesAsFarAsTheBotsShots) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, BattleView, ::testing::Values("map1", "map2", "map3", "map4", "map5"));
+
+// The sun hangs below the health display (heart and bar, the top 84 canvas
+// units of a 720-high screen) while the hero stands at the spawn in the
+// fight's view, wherever its offset puts it across the sky.
+TEST_P(BattleView, TheSunStaysClearOfTheHealthDisplay) {
+  constexpr float kHudBottom = 84, kScreenHeight = 720;  // canvas units
+  game->frames(5 * 60);                                  // landed, the intro's zoom over
+  const engine::Object* sun = game->findShownByName("sun");
+  if (!sun) GTEST_SKIP() << "no sun in " << GetParam();
+  const engine::Object* cam = game->findWithTag(zubly::tags::kMainCamera);
+  ASSERT_NE(cam, nullptr);
+  const float halfHeight = zubly::hero::kZoomNormal * cam->get<engine::Camera>()->viewScale;
+  const float perMetre = kScreenHeight / (2 * halfHeight);
+  const float top = sun->position().y + zubly::tuning::kSunSize / 2;
+  const float fromScreenTop = (cam->position().y + halfHeight - top) * perMetre;
+  std::cout << "[ measured ] the sun's top " << fromScreenTop << " canvas units down, hero at y "
+            << game->findWithTag(zubly::tags::kHero)->position().y << "\n";
+  EXPECT_GT(fromScreenTop, kHudBottom + 20) << "the sun's top is " << fromScreenTop << " canvas units down";
+}

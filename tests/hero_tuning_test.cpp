@@ -31,7 +31,10 @@ JumpMeasure jumpAfterPress(int steps) {
     arena.step();
     m.apex = std::max(m.apex, feetY(arena) - start);
     ++airSteps;
-    if (i > steps && arena.h().gr && arena.body().velocity().y <= 0) break;
+    // Standing: on the ground and no longer rising. A resting contact can leave
+    // a drift of a few hundred-millionths of a m/s (seen on ARM64, where Box2D
+    // fuses multiply-adds), which is not a rise.
+    if (i > steps && arena.h().gr && arena.body().velocity().y <= 1e-3f) break;
   }
   m.air = airSteps * static_cast<double>(engine::FrameClock::kStepTime);
   return m;

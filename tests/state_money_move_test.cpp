@@ -172,17 +172,28 @@ TEST_F(MoneyMoveTest, AKillAtAnyMomentLeavesTheMoveWholeAfterTheNextStart) {
   folder_.write(files::kRank, "0");
   int interrupted = 0;
   for (int trial = 0; trial < kKills; ++trial) {
+    // The writer says when its first move is whole, so the kill's delay is
+    // counted from a running loop, not from a child still starting (slow
+    // under the sanitizers).
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     pid_t pid = ::fork();
     if (pid == 0) {
-      for (;;) {
+      ::close(ready[0]);
+      for (bool first = true;; first = false) {
         MoneyMove move(saves(), "rank purchase");
         const int32_t rank = saves().readIntOr(files::kRank, 0);
         if (!move.takeCoins(kPrice)) ::_exit(1);
         move.set(files::kRank, std::to_string(rank + 1));
         if (!move.commit().done) ::_exit(2);
+        if (first && ::write(ready[1], "r", 1) != 1) ::_exit(3);
       }
     }
     ASSERT_GT(pid, 0);
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the writer ended before its first move";
+    ::close(ready[0]);
     ::usleep(static_cast<useconds_t>(delayUs(rnd)));
     ::kill(pid, SIGKILL);
     int status = 0;

@@ -5,6 +5,8 @@
 // guns firing through the real fire button.
 #include <gtest/gtest.h>
 
+#include "platform/ui/canvas.h"
+
 #include <string>
 
 #include "fighters/bot.h"
@@ -197,7 +199,11 @@ TEST(ArmedHero, EachGunFiresItsOwnShotsThroughTheFireButton) {
       ASSERT_NE(shot, nullptr) << (right ? "right" : "left");
       EXPECT_EQ(flightOf(*shot), right ? 1 : -1);
       EXPECT_EQ(shot->tag(), tag);
-      EXPECT_TRUE(battle.named("reloadgun")->shown());
+      const engine::Object* reload = battle.named("reloadgun");
+      EXPECT_TRUE(reload->shown());
+      // The reload mark is in the world beside the hero, not fixed on the screen.
+      EXPECT_EQ(reload->get<engine::UiRect>(), nullptr);
+      EXPECT_LT((reload->position().xy() - battle.heroObject().position().xy()).length(), 0.6f);
       battle.frames(120);
     }
   }

@@ -29,7 +29,7 @@ namespace engine {
 
 class Behaviour;
 
-class Game : private ObjectHost {
+class Game final : private ObjectHost {
  public:
   explicit Game(Services services = {}, uint64_t seed = 1, std::unique_ptr<AudioBackend> audio = nullptr);
   ~Game();

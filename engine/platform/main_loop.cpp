@@ -70,6 +70,10 @@ double MainLoop::msUntilNextFrame() const {
 
 void runMainLoop(Game& game, Frontend* frontend, FrameHook* hook, RunLimits limits) {
   MainLoop loop(game, frontend, hook, limits);
+  runMainLoop(loop);
+}
+
+void runMainLoop(MainLoop& loop) {
   while (loop.step()) {
     // Past the last frame there is nothing to wait for.
     const double waitMs = loop.msUntilNextFrame();

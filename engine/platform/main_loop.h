@@ -60,7 +60,9 @@ class MainLoop {
   int64_t ran_ = 0;
 };
 
-// Runs until the app quits, the front end closes or the frame limit is hit.
+// Runs until the app quits, the front end closes or the frame limit is hit,
+// sleeping between passes.
+void runMainLoop(MainLoop& loop);
 void runMainLoop(Game& game, Frontend* frontend, FrameHook* hook, RunLimits limits);
 
 }  // namespace engine

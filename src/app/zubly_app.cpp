@@ -19,6 +19,10 @@
 #include "platform/game.h"
 #include "platform/main_loop.h"
 #include "platform/services/desktop_services.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser_loop.h"
+#include "platform/web/page_bridge.h"
+#endif
 #include "rewards/house_ad_overlay.h"
 #include "scenes/map_scene.h"
 #include "scenes/prefabs/house_ad_prefab.h"
@@ -52,6 +56,29 @@ static std::unique_ptr<engine::ScriptRunner> makeRunner(engine::Script script, c
   return std::make_unique<engine::ScriptRunner>(std::move(script), std::move(def));
 }
 
+namespace {
+
+// Everything a run needs, owned by its loop: on the desktop the loop runs
+// on runApp's stack; in a browser runApp returns and the page's frames run
+// the loop, so nothing of the run may live on that stack.
+struct Run {
+  ClaimedDataFolder data;  // locked for the whole run
+  std::unique_ptr<engine::Game> game;
+  std::optional<engine::ClipPrerenderer> sounds;
+  std::unique_ptr<engine::SdlFrontend> frontend;
+  std::unique_ptr<engine::ScriptRunner> runner;
+  std::optional<engine::MainLoop> loop;
+
+  ~Run() {
+#ifdef __EMSCRIPTEN__
+    engine::exposeToPage(nullptr, nullptr);
+#endif
+  }
+  int exitCode() const { return runner && runner->failed() ? kExitScriptFailed : kExitOk; }
+};
+
+}  // namespace
+
 int runApp(int argc, const char* const* argv) {
   auto parsed = parseCommandLine(argc, argv);
   if (auto* err = std::get_if<engine::UsageError>(&parsed)) return usage(err->message);
@@ -80,7 +107,9 @@ int runApp(int argc, const char* const* argv) {
   if (!opt.script.empty() && !(script = loadScript(opt.script))) return kExitScriptFailed;
 
   // So does a second game on the same data folder: it would write the same saves.
-  ClaimedDataFolder data = claimDataFolder(opt.dataDir, kOrganisation, kAppName);
+  auto run = std::make_unique<Run>();
+  run->data = claimDataFolder(opt.dataDir, kOrganisation, kAppName);
+  const ClaimedDataFolder& data = run->data;
   if (!data.badDataDir.empty()) return usage(data.badDataDir);
   if (!data.error.empty()) {
     std::fprintf(stderr, "zubly: cannot start: %s\n", data.error.c_str());
@@ -94,16 +123,16 @@ int runApp(int argc, const char* const* argv) {
   // Ads come from the local ad network; its fill draws have a seed of their own.
   auto adNetwork = makeLocalAdNetwork(services.events, seed ^ kAdSeedSalt, command.adFill);
   services.ads = adNetwork;
-  engine::Game game(std::move(services), seed, std::move(audio));
+  run->game = std::make_unique<engine::Game>(std::move(services), seed, std::move(audio));
+  engine::Game& game = *run->game;
   showHouseAdsIn(game, *adNetwork, houseAdBuilders());
   // A money move a kill cut short is finished, and a battle fee taken for a
   // battle that never started comes back, before anything reads the coins.
   finishMoneyMoves(saveFilesOf(game), game.log());
   addGameSounds(game.clips());
-  // A device plays the samples: a worker synthesises them from now on, the
+  // A device plays the samples: they are prepared ahead from now on, the
   // music first, while the game starts. Silence needs only their lengths.
-  std::optional<engine::ClipPrerenderer> sounds;
-  if (game.audio().playsSamples()) sounds.emplace(*game.services().ahead, renderAheadOrder(game.clips()));
+  if (game.audio().playsSamples()) run->sounds.emplace(*game.services().ahead, renderAheadOrder(game.clips()));
   registerScenes(game);
 
   // A map file given on the command line is played at once unless --scene
@@ -117,17 +146,23 @@ int runApp(int argc, const char* const* argv) {
 
   // The window opens once the first scene is built: the scene's pictures are
   // rasterised meanwhile.
-  auto frontend = engine::SdlFrontend::open(
+  run->frontend = engine::SdlFrontend::open(
       {.headless = opt.headless, .title = kAppName, .assets = *assets, .controls = gameControls()}, error, &game);
-  if (!frontend) {
+  if (!run->frontend) {
     std::fprintf(stderr, "zubly: cannot start: %s\n", error.c_str());
     return kExitStartFailed;
   }
 
-  std::unique_ptr<engine::ScriptRunner> runner;
-  if (script) runner = makeRunner(std::move(*script), opt.script, *frontend);
-  engine::runMainLoop(game, frontend.get(), runner.get(), {opt.frames});
-  return runner && runner->failed() ? kExitScriptFailed : kExitOk;
+  if (script) run->runner = makeRunner(std::move(*script), opt.script, *run->frontend);
+  run->loop.emplace(game, run->frontend.get(), run->runner.get(), engine::RunLimits{opt.frames});
+#ifdef __EMSCRIPTEN__
+  engine::exposeToPage(&game, &run->frontend->input().canvas());
+  engine::runInBrowser([run = std::shared_ptr<Run>(std::move(run))] { return run->loop->step(); });
+  return kExitOk;
+#else
+  engine::runMainLoop(*run->loop);
+  return run->exitCode();
+#endif
 }
 
 }  // namespace zubly

@@ -31,7 +31,7 @@ Gun& arm(MapContext& c, const HeroParts& parts, int number) {
   g.fireBall = t.fireBall;
   g.fireBall2 = t.fireBall2;
   g.firebtn = c.hud.firebtn;
-  g.reloadgun = c.hud.reloadgun;
+  g.reloadgun = parts.reload->ref();
   return g;
 }
 

@@ -9,8 +9,14 @@ namespace zubly::settings {
 inline constexpr const char* kSocialPage = "https://www.facebook.com/zublygame";
 
 // The page the menu's start-up fetches to tell whether the device is online:
-// well known, always there, small, and plain HTTP.
+// well known, always there, small, and plain HTTP. In a browser only the
+// page's own host answers (other hosts need CORS, and an https page may not
+// fetch plain http): there it is the game's own page, relative to itself.
+#ifdef __EMSCRIPTEN__
+inline constexpr const char* kProbeAddress = "index.html";
+#else
 inline constexpr const char* kProbeAddress = "http://example.com/";
+#endif
 
 // The menu's rating base: the simulated leaderboard place is this minus the
 // player's coins, drawn afresh around it at every menu start-up. A new

@@ -6,6 +6,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/decimal_text.h"
+
 namespace zubly::tuning {
 
 namespace {
@@ -32,7 +34,7 @@ bool readNumbers(std::string_view text, double* out, int count, Range range) {
     std::string_view part = text.substr(0, comma);
     while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
     while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
-    auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out[i]);
+    auto [end, ec] = engine::fromChars(part.data(), part.data() + part.size(), out[i]);
     if (part.empty() || ec != std::errc() || end != part.data() + part.size()) return false;
     if (!inRange(out[i], range)) return false;
     text = last ? std::string_view() : text.substr(comma + 1);

@@ -9,6 +9,9 @@
 
 #include "platform/services/curl_http_client.h"
 #include "platform/services/files.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/fetch_http_client.h"
+#endif
 
 namespace engine {
 
@@ -112,7 +115,11 @@ Services desktopServices(std::shared_ptr<DataFolder> dataFolder, Assets assets) 
   s.language = std::make_shared<SdlSystemLanguage>();
   s.app = std::make_shared<FlagAppControl>();
   s.browser = std::make_shared<SdlBrowser>();
+#ifdef __EMSCRIPTEN__
+  s.http = std::make_shared<FetchHttpClient>();
+#else
   s.http = std::make_shared<CurlHttpClient>();
+#endif
   s.preferences = std::make_shared<FilePreferenceStore>(prefs);
   s.events = std::make_shared<EventQueue>();
   return s;

@@ -14,6 +14,10 @@
 #include <filesystem>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser_storage.h"
+#endif
+
 namespace engine {
 
 namespace {
@@ -56,6 +60,10 @@ std::string folderOf(const std::string& path) {
 // Makes a finished rename durable; a failure here still leaves the old or
 // the new content, so it is not an error.
 void syncFolderOf(const std::string& path) {
+#ifdef __EMSCRIPTEN__
+  // In a browser the folder lives in memory until the page stores it.
+  persistBrowserStorage();
+#endif
   int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);

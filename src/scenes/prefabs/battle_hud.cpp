@@ -134,10 +134,6 @@ BattleHud buildBattleHud(engine::Game& game) {
   hud.btnright = control(game, "btnright", "art/ui/btn_right.svg", Anchor::BottomLeft, 290).ref();
   hud.jumpbtn = control(game, "jumpbtn", "art/ui/btn_jump.svg", Anchor::BottomRight, -290).ref();
   hud.firebtn = control(game, "firebtn", "art/ui/btn_fire.svg", Anchor::BottomRight, -110).ref();
-  engine::Object& reload = ui::image(game, "reloadgun", "art/logo/spinner.svg",
-                                     Place{{-110, 230}, {70, 70}, Anchor::BottomRight, kHudLayer});
-  reload.setActive(false);
-  hud.reloadgun = reload.ref();
   hud.health = buildHeroHealth(game).ref();
   abortQuestion(game, hud);
   hud.win = resultPanel(game, "win", "pobelatext", "textwin", "morecointrue", hud, true).ref();

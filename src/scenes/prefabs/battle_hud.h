@@ -1,6 +1,6 @@
 #pragma once
 // The battle's screen: the four control buttons, the hero's health, the
-// reload indicator, the abort button (a `twobtngo`) with its question over a
+// abort button (a `twobtngo`) with its question over a
 // veil, and the win and loss panels whose captions and coins the battle
 // camera fills in.
 #include "platform/object_ref.h"
@@ -13,7 +13,6 @@ namespace zubly {
 
 struct BattleHud {
   engine::ObjectRef btnleft, btnright, jumpbtn, firebtn;
-  engine::ObjectRef reloadgun;
   engine::ObjectRef win, gameover;
   engine::ObjectRef textwin, textfalse, pobelatext, proigrtext;
   engine::ObjectRef morecointrue, morecoinfalse;

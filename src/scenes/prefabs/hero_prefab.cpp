@@ -3,9 +3,9 @@
 #include "fighters/hero.h"
 #include "platform/game.h"
 #include "platform/render/sprite.h"
-#include "state/tuning_list.h"
 #include "scenes/prefabs/fighter_wiring.h"
 #include "scenes/prefabs/tuning.h"
+#include "state/tuning_list.h"
 #include "state/vocabulary.h"
 
 namespace zubly {
@@ -48,6 +48,11 @@ HeroParts buildHero(engine::Game& game, const HeroPrefabDef& def) {
   parts.marker = &game.create("heromarker", fighter.object);
   parts.marker->add<engine::Sprite>("art/fighters/hero_marker.svg", tuning::kHeroMarkerSize);
   parts.marker->setLocalPosition(tuning::kHeroMarkerAt);
+  parts.reload = &game.create("reloadgun", fighter.object);
+  parts.reload->add<engine::Sprite>("art/fighters/reload_ring.svg",
+                                    engine::Vec2{tuning::kReloadMarkSize, tuning::kReloadMarkSize});
+  parts.reload->setLocalPosition(tuning::kReloadMarkAt);
+  parts.reload->setActive(false);
   parts.behaviour = &fighter.object->add<hero>();
   wire(*parts.behaviour, def, parts, carried, game);
   parts.behaviour->WhatIsGR = layers.groundMask();

@@ -32,6 +32,7 @@ struct HeroParts {
   hero* behaviour = nullptr;
   engine::Object* groundCheck = nullptr;
   engine::Object* marker = nullptr;                        // the arrow over the hero's head
+  engine::Object* reload = nullptr;                        // the reload mark beside the head, shown by the guns
   std::array<engine::Object*, loadout::kGunCount> guns{};  // in the loadout's order
   std::array<engine::Object*, loadout::kHatCount> hats{};
 };

@@ -1,0 +1,29 @@
+#include "platform/web/browser_loop.h"
+
+#include <emscripten.h>
+
+namespace engine {
+
+// The page learns when the first frame was drawn (Module.zublyFirstFrame,
+// ms since navigation) and when the run is over (Module.zublyEnded).
+static void onFrame(void* arg) {
+  auto* pass = static_cast<std::function<bool()>*>(arg);
+  const bool going = (*pass)();
+  EM_ASM({
+    if (!Module.zublyFirstFrame) Module.zublyFirstFrame = performance.now();
+  });
+  if (going) return;
+  emscripten_cancel_main_loop();
+  delete pass;
+  EM_ASM({
+    if (Module.zublyEnded) Module.zublyEnded();
+  });
+}
+
+// Returns at once: the page's runtime stays alive after main returns, and
+// the browser calls onFrame from then on.
+void runInBrowser(std::function<bool()> pass) {
+  emscripten_set_main_loop_arg(onFrame, new std::function<bool()>(std::move(pass)), 0, 0);
+}
+
+}  // namespace engine
