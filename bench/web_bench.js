@@ -78,7 +78,9 @@ async function main() {
     await page.tap("gobtn1");
     await page.waitFor(`(() => { try { return JSON.parse(Module.ccall("zubly_dump", "string", [], [])).scene === "map1"; } catch (e) { return false; } })()`, "the battle", 15000);
     await sleep(1000);
+    await page.eval("Module.zublyPassTimes = []");
     const game = frameFigures(await page.eval(recordFrames(frames)));
+    const passes = await page.eval("Module.zublyPassTimes");
     await page.send("Page.close").catch(() => {});
 
     const barePage = await browser.newPhonePage();
@@ -89,6 +91,13 @@ async function main() {
 
     rows.push({ what: `battle, frames per second over ${frames} frames`, game: game.fps, bare: bare.fps, goal: ">= 59", ok: (g) => g >= 59 });
     rows.push({ what: `battle, slowest of ${frames} frames (ms)`, game: game.slowest, bare: bare.slowest, goal: "<= 33", ok: (g) => g <= 33 });
+    // The game's own share of a frame: its loop's pass on the main thread
+    // (the drawing itself then runs in the browser's GPU process).
+    const sorted = [...passes].sort((a, b) => a - b);
+    const p = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+    rows.push({ what: "battle, main-thread work a frame, median (ms)", game: p(0.5), bare: 0, goal: "-", ok: () => true });
+    rows.push({ what: "battle, main-thread work a frame, 99th pct (ms)", game: p(0.99), bare: 0, goal: "-", ok: () => true });
+    rows.push({ what: "battle, main-thread work a frame, slowest (ms)", game: sorted[sorted.length - 1], bare: 0, goal: "-", ok: () => true });
   } finally {
     await browser.close();
     await server.close();

@@ -83,7 +83,7 @@ TEST_P(ShotTouch, BurstsOpensOrBlowsUpByTagAndContactKind) {
   EXPECT_EQ(prop.removed(), c.removedAtOnce);
   EXPECT_EQ(arena.coins(), 250 + c.coinsPaid);
   if (c.prop == std::string("sunduck") && c.coinsPaid) {
-    EXPECT_EQ(prop.get<zubly::sunduck>()->lastBalance(), 250);
+    EXPECT_EQ(prop.get<zubly::sunduck>()->lastBalance(), 250 + c.coinsPaid) << "the balance after paying";
   }
 }
 

@@ -96,19 +96,37 @@ TEST(MenuRankPurchase, RussianTitlesAfterBuyingRanksTwoAndThree) {
   EXPECT_EQ(rig.file("/mon.txt"), "2500");
 }
 
+// A rank file the ladder does not hold sells rank 2, as the menu shows rank
+// 1; until then the file stays as stored.
+TEST(MenuRankPurchase, ARankOutsideTheLadderSellsRankTwo) {
+  for (const char* stored : {"0", "11", "-1", "99", "abc"}) {
+    SCOPED_TRACE(stored);
+    MenuRig rig;
+    rig.write("/mon.txt", "3100");
+    rig.write("/uro.txt", stored);
+    openShop(rig);
+    EXPECT_EQ(rig.file("/uro.txt"), stored);
+    rig.release("buybtn");
+    EXPECT_EQ(rig.file("/uro.txt"), "2");
+    EXPECT_EQ(rig.file("/mon.txt"), "100");
+    EXPECT_EQ(rig.badgesShown(), std::vector<std::string>{"uro2"});
+  }
+}
+
 // The press pays from the coin file, read afresh, whatever the labels
 // show; it never takes coins without giving the rank.
 TEST(MenuRankPurchase, TheFileDecidesAndPays) {
   {
-    SCOPED_TRACE("a price that is no rank's");
+    SCOPED_TRACE("labels that promise more than the files hold");
     MenuRig rig;
-    rig.write("/mon.txt", "90000");
+    rig.write("/mon.txt", "2999");
     openShop(rig);
-    rig.object("price").get<engine::TextLabel>()->text = "3001";
+    rig.object("text1").get<engine::TextLabel>()->text = "90000";
+    rig.object("price").get<engine::TextLabel>()->text = "5";
     rig.release("buybtn");
     EXPECT_TRUE(rig.active("nocoin3"));
     EXPECT_EQ(rig.file("/uro.txt"), "1");
-    EXPECT_EQ(rig.file("/mon.txt"), "90000");
+    EXPECT_EQ(rig.file("/mon.txt"), "2999");
   }
   {
     SCOPED_TRACE("the file below the label, near the lowest number");

@@ -106,10 +106,12 @@ TEST(MenuStartup, RankDisplayFollowsTheLadderInBothLanguages) {
       {"9", "en", "9", "10", "32000", "Peppa pig", "Illuminati", "", true, "uro9"},
       {"10", "en", "10", "2", "3000", "Illuminati", "Shorty", "Highest rank", false, "uro10"},
       {"10", "ru", "10", "2", "3000", "Иллюминат", "Shorty", "Высшее звание", false, "uro10"},
-      // Outside the ladder: the labels keep what the scene gives them.
-      {"0", "en", "1", "2", "3000", "Lazy warrior", "Shorty", "", true, nullptr},
-      {"11", "ru", "1", "2", "3000", "Lazy warrior", "Shorty", "", true, nullptr},
-      {"two", "en", "1", "2", "3000", "Lazy warrior", "Shorty", "", true, nullptr},
+      // Outside the ladder: the rank-1 card, badge and all, in the language.
+      {"0", "en", "1", "2", "3000", "Lazy warrior", "Shorty", "", true, "uro1"},
+      {"11", "ru", "1", "2", "3000", "Ленивый воин", "коротышка", "", true, "uro1"},
+      {"-1", "en", "1", "2", "3000", "Lazy warrior", "Shorty", "", true, "uro1"},
+      {"99", "en", "1", "2", "3000", "Lazy warrior", "Shorty", "", true, "uro1"},
+      {"abc", "ru", "1", "2", "3000", "Ленивый воин", "коротышка", "", true, "uro1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("rank ") + c.rank + " " + c.language);

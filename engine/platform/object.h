@@ -125,6 +125,9 @@ class Object {
   void setOneReleasePerShowing(bool once) { oneReleasePerShowing_ = once; }
   bool oneReleasePerShowing() const { return oneReleasePerShowing_; }
   bool releaseSpent() const { return releaseSpent_; }
+  // A one-release button whose action could not be done (its write failed)
+  // takes a release again.
+  void rearmRelease() { releaseSpent_ = false; }
   // The frame (Game::framesRun) of the last release that acted; -1 before.
   int64_t actedFrame() const { return actedFrame_; }
 

@@ -24,7 +24,7 @@ class sunduck : public engine::Behaviour {
 
  private:
   void touched(engine::Object& other);
-  int32_t coin = 0;  // balance last read
+  int32_t coin = 0;  // the balance after the last opening
 };
 
 }  // namespace zubly

@@ -2,7 +2,8 @@
 // The outcome panel's button: on release it banks the coins the panel shows
 // into the coin file, goes back to the main menu and asks the ad service for
 // an interstitial. A label that is not a number banks nothing, and the way
-// home is the same.
+// home is the same. When the coins cannot be written (a full disk) the
+// battle stays, the panel shows `saveerror` and OK can be pressed again.
 #include <cstdint>
 
 #include "platform/behaviour.h"
@@ -12,7 +13,8 @@ namespace zubly {
 
 class finishgame : public engine::Behaviour {
  public:
-  engine::ObjectRef cointext;  // the panel's coin amount
+  engine::ObjectRef cointext;   // the panel's coin amount
+  engine::ObjectRef saveerror;  // the line that says the coins could not be saved
 
   void onPointerUp() override;
 

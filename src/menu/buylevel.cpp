@@ -9,23 +9,13 @@
 
 namespace zubly {
 
-namespace {
-
-std::optional<int32_t> labelNumber(const engine::ObjectRef& label) {
-  const std::optional<std::string> text = labelOf(label);
-  return text ? parseInt32(*text) : std::nullopt;
-}
-
-}  // namespace
-
+// The rank file and the coin file decide, read afresh: the labels only show
+// them.
 void buylevel::onPointerUp() {
   can = true;
-  for (int r = ladder::kLowest + 1; r <= ladder::kHighest; ++r) {
-    const int32_t cost = ladder::rank(r)->price;
-    const std::optional<int32_t> shownPrice = labelNumber(view->ranks.price);
-    const std::optional<int32_t> shownCoins = labelNumber(view->text1);
-    if (shownPrice == cost && shownCoins && *shownCoins >= cost && can) buy(r);
-  }
+  setShown(saveerror, false);
+  const int current = ladder::heldRank(saveFilesOf(game()).readInt(files::kRank));
+  if (current < ladder::kHighest) buy(current + 1);
   if (can) setShown(nocoin, true);
 }
 
@@ -44,6 +34,7 @@ void buylevel::buy(int rank) {
   const MoneyMove::Result paid = purchase.commit();
   if (!paid.done) {
     game().log().write("rank " + std::to_string(rank) + " not bought: " + paid.error);
+    setShown(saveerror, true);
     return;
   }
   coin = paid.coins;

@@ -1,10 +1,11 @@
 #pragma once
-// The rank shop's buy button. On release it looks for the rank whose price
-// the price label shows, and buys it when the coin label shows at least that
-// price: the coin file pays, the rank file holds the new rank, and the shop
-// and the rank card show it, with the next rank on offer. One press buys
-// one rank at most, even with coins for more. Nothing bought shows the
-// too-few-coins message. The labels, badges and the coin label are the
+// The rank shop's buy button. On release it buys the rank above the one in
+// the rank file when the coin file holds its price (both files read afresh,
+// never the labels): the coins and the new rank are written as one money
+// move, and the shop and the rank card show it, with the next rank on
+// offer. One press buys one rank at most, even with coins for more. Nothing
+// bought shows the too-few-coins message; a purchase that cannot be written
+// shows `saveerror` and changes nothing. The labels, badges and the coin label are the
 // menu's view (menu_view.h), shared with the menu controller.
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,7 @@ class buylevel : public engine::Behaviour {
   std::shared_ptr<const MenuView> view;  // the rank labels and the coin label
   engine::ObjectRef nocoin;              // the too-few-coins message
   engine::ObjectRef youbuyit;            // the new-rank message
+  engine::ObjectRef saveerror;           // the line that says the coins could not be saved
 
   void onPointerUp() override;
 

@@ -98,7 +98,7 @@ void menucamera::applyLanguage(Language language) {
 }
 
 void menucamera::showRank(const SaveFiles& saves, bool absent) {
-  levelup = absent ? defaults::kRank : saves.readInt(files::kRank).value_or(0);
+  levelup = absent ? defaults::kRank : ladder::heldRank(saves.readInt(files::kRank));
   showRankNumbers(view->ranks, levelup);
   if (std::optional<Language> language = languageOf(pipka))
     showRankTitles(view->ranks, levelup, *language, NextTitle::AsNext);
@@ -175,10 +175,7 @@ void refreshRating(const engine::Game& game) {
 
 void showCoins(const engine::Game& game, int32_t coins) {
   if (engine::Object* camera = game.findWithTag(tags::kMainCamera))
-    if (auto* controller = camera->get<menucamera>()) {
-      setLabel(controller->view->text1, std::to_string(coins));
-      controller->refreshtop();
-    }
+    if (auto* controller = camera->get<menucamera>()) controller->showCoins(coins);
 }
 
 }  // namespace zubly

@@ -18,6 +18,7 @@ void ModeEntry::onPointerUp() {
   const SaveFiles saves = saveFilesOf(game());
   if (!saves.exists(files::kCoins)) return;
   setShown(maperror, false);
+  setShown(saveerror, false);
   MoneyMove entry(saves, std::string("battle entry ") + mode_.scene);
   coin = entry.coinsBefore();
   if (coin < mode_.minimum || !entry.takeCoins(modes::kEntryFee)) {
@@ -30,7 +31,8 @@ void ModeEntry::onPointerUp() {
   if (!paid.done) {
     // No fee could be taken, so no battle either.
     game().log().write(std::string("battle mode ") + mode_.scene + ": the fee cannot be taken: " + paid.error);
-    setShown(maperror, true);
+    setShown(saveerror, true);
+    object().rearmRelease();
     return;
   }
   coin = paid.coins;
@@ -51,14 +53,16 @@ void ModeEntry::loadlevels() {
   giveFeeBack(problem);
 }
 
+// A fee that cannot be given back now stays held, and comes back at the
+// next start; the panel then says the coins could not be saved.
 void ModeEntry::giveFeeBack(const std::string& problem) {
-  coin = giveHeldFeeBack(saveFilesOf(game()), game().log(),
-                         std::string("battle mode ") + mode_.scene + " cannot be loaded: " + problem)
-             .coins;
+  const MoneyMove::Result back = giveHeldFeeBack(saveFilesOf(game()), game().log(),
+                                                 std::string("battle mode ") + mode_.scene + " cannot be loaded: " + problem);
+  coin = back.coins;
   showCoins(game(), coin);
   setShown(load, false);
   setShown(gobtn, true);
-  setShown(maperror, true);
+  setShown(back.done ? maperror : saveerror, true);
 }
 
 }  // namespace zubly

@@ -8,7 +8,9 @@
 // A battle map that cannot be loaded when the time comes (its file gone or
 // broken) gives the fee back: the coins return to the coin file, the go
 // button comes back and the mode window shows `maperror`; the reason goes
-// to the log. The menu never leaves for a scene that cannot be built.
+// to the log. The menu never leaves for a scene that cannot be built. A fee
+// that cannot be written (a full disk) takes nothing, starts nothing and
+// shows `saveerror`; the go button stays, to try again.
 #include <cstdint>
 
 #include "menu/battle_modes.h"
@@ -23,6 +25,7 @@ class ModeEntry : public engine::Behaviour {
   engine::ObjectRef gobtn;       // the go button itself
   engine::ObjectRef load;        // the loading indicator
   engine::ObjectRef maperror;    // the line that tells the battle map could not be loaded
+  engine::ObjectRef saveerror;   // the line that tells the coins could not be saved
 
   void onPointerUp() override;
   // Scheduled by a paid entry: loads the mode's battle scene.

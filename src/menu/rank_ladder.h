@@ -44,6 +44,11 @@ constexpr const Rank* rank(int number) {
   return number >= kLowest && number <= kHighest ? &kRanks[static_cast<size_t>(number - 1)] : nullptr;
 }
 
+// The rank the menu shows and the shop sells from for what the rank file
+// holds: the stored rank, or rank 1 for a number the ladder does not hold
+// (or none). The file itself stays as stored until a purchase writes it.
+constexpr int heldRank(std::optional<int32_t> stored) { return stored && rank(*stored) ? *stored : kLowest; }
+
 // The rank from 2 to 10 that costs exactly `price`, if any.
 std::optional<int> rankPriced(int64_t price);
 

@@ -1,5 +1,6 @@
 #include "menu/savesetting.h"
 
+#include "menu/rank_ladder.h"
 #include "platform/game.h"
 #include "platform/ui/widgets.h"
 #include "state/save_access.h"
@@ -46,7 +47,7 @@ void savesetting::onPointerUp() {
 
 // The settings panel spells the next rank's Russian title plainly.
 void savesetting::forsetting() {
-  levelup = saveFilesOf(game()).readInt(files::kRank).value_or(0);
+  levelup = ladder::heldRank(saveFilesOf(game()).readInt(files::kRank));
   if (std::optional<Language> language = languageOf(pipka))
     showRankTitles(view->ranks, levelup, *language, NextTitle::Plain);
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "arena/camera.h"
+#include "arena/chest_tally.h"
 #include "arena/first_battle_hints.h"
 #include "platform/game.h"
 #include "platform/log.h"
@@ -176,6 +177,7 @@ void buildMap(engine::Game& game, const engine::TiledMap& map, Hints hints) {
   if (Adcontrol* ads = Adcontrol::instance(game); ads && ads->bannerShown()) ads->StopBannerAd();
   MapContext c{.game = game, .map = map, .hud = buildBattleHud(game), .art = mapArtOf(map, game.log()), .lvl = lvl};
   c.camera = buildBattleCamera(game, c.art.background.c_str()).object->ref();
+  c.camera->add<ChestTally>().lines = c.hud.chestlines;
   buildReadyBoard(game);
   buildPausedScreen(game);
   buildObjects(c);

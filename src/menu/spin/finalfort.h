@@ -4,7 +4,8 @@
 // read-add-write per sector, saturating), the coin label shows the new
 // balance, the prize label the prize, and the menu redraws its rating. A
 // pointer that stops on the border of two sectors meets both and pays both.
-// Sectors are known by their object's name, the prize in decimal.
+// Sectors are known by their object's name, the prize in decimal. A prize
+// that cannot be written (a full disk) shows as 0 with `saveerror`.
 #include <cstdint>
 
 #include "platform/behaviour.h"
@@ -16,6 +17,7 @@ class finalfort : public engine::Behaviour {
   engine::ObjectRef mon1;     // the coin label
   engine::ObjectRef Adpanel;  // hidden by HideAdPanel
   engine::ObjectRef text2;    // the prize label
+  engine::ObjectRef saveerror;  // the result's line that says the coins could not be saved
   int32_t score = 0;          // the prize being credited, coins
   int32_t coin = 0;           // the coin balance last written
 

@@ -34,6 +34,7 @@
 #include "scenes/menu/wardrobe_panel.h"
 #include "scenes/prefabs/ad_controls.h"
 #include "scenes/prefabs/ad_service_prefab.h"
+#include "scenes/prefabs/save_error_line.h"
 #include "scenes/prefabs/ui_kit.h"
 #include "state/loadout.h"
 #include "state/vocabulary.h"
@@ -145,6 +146,7 @@ void rankPurchase(engine::Game& game, const MenuObjects& m, std::shared_ptr<cons
   buy.view = std::move(view);
   buy.nocoin = m.shop.nocoin;
   buy.youbuyit = m.shop.youbuyit;
+  buy.saveerror = buildSaveErrorLine(game, "saveerror3", *m.shop.ranktext.get(), 24).ref();
   button.add<justsound>().click = game.clips().get("click");
 
   engine::Object& onward = *m.shop.youbuyitgo.get();

@@ -10,6 +10,7 @@
 #include "platform/ui/widgets.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/message_panels.h"
+#include "scenes/prefabs/save_error_line.h"
 #include "scenes/prefabs/ui_kit.h"
 #include "ui/cancelbtn.h"
 #include "ui/justsound.h"
@@ -49,6 +50,7 @@ void modeScripts(engine::Game& game, const ModeSelection& m) {
     entry.gobtn = card.gobtn;
     entry.load = card.load;
     entry.maperror = m.maperror;
+    entry.saveerror = m.saveerror;
     clicks(game, card.gobtn);
   }
 }
@@ -159,6 +161,7 @@ ModeSelection buildModeSelection(engine::Game& game, const ModeTargets& targets)
   instead.opposite = true;
   error.setActive(false);
   m.maperror = error.ref();
+  m.saveerror = buildSaveErrorLine(game, "saveerror2", *m.opismode.get(), 24).ref();
 
   const MessagePanel poor = buildMessagePanel(
       game, panel,

@@ -33,6 +33,7 @@ struct ModeSelection {
   engine::ObjectRef nocoinpanel, nocoin;
   engine::ObjectRef spinshortcut;  // "nocoin2go"
   engine::ObjectRef maperror;
+  engine::ObjectRef saveerror;  // "saveerror2": the coins could not be saved
   std::array<ModeCard, modes::kCount> cards;
   std::array<engine::ObjectRef, modes::kCount - 1> norank;  // NoRank2 ... NoRank5
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/widgets.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/message_panels.h"
+#include "scenes/prefabs/save_error_line.h"
 #include "scenes/prefabs/ui_kit.h"
 #include "ui/cancelbtn.h"
 #include "ui/text_mirror.h"
@@ -67,6 +68,7 @@ void spinScripts(engine::Game& game, const SpinTargets& t, SpinPanel& s) {
   pointer.mon1 = t.coins;
   pointer.Adpanel = t.adpanel;
   pointer.text2 = s.prize;
+  pointer.saveerror = buildSaveErrorLine(game, "saveerror4", *s.prize.get(), 20).ref();
 
   // Finishing keeps the panel open for the next spin, as its instruction
   // invites: `visible2` names nothing.

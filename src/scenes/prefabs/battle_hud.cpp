@@ -11,6 +11,7 @@
 #include "platform/scene_hold.h"
 #include "platform/ui/widgets.h"
 #include "scenes/prefabs/health_display.h"
+#include "scenes/prefabs/save_error_line.h"
 #include "scenes/prefabs/ui_kit.h"
 #include "state/vocabulary.h"
 #include "ui/backmenu.h"
@@ -61,11 +62,20 @@ engine::Object& resultPanel(engine::Game& game, const char* name, const char* ca
   ui::image(game, "coinicon", "art/ui/coin.svg", Place{{-70, 30}, {90, 90}, Anchor::Center, kPanelLayer}, &panel);
   engine::Object& amount = ui::label(game, coins, "0", 72, Place{{60, 30}, {200, 100}, Anchor::Center, kPanelLayer},
                                      &panel);
+  // The chests' coins, already in the coin file, on a line of their own.
+  engine::Object& chest = ui::label(game, won ? "chestwin" : "chestloss", "", 28,
+                                    Place{{0, -40}, {560, 40}, Anchor::Center, kPanelLayer}, &panel);
+  chest.get<engine::TextLabel>()->color = {1.0f, 0.84f, 0.3f, 1};
+  chest.setActive(false);
+  hud.chestlines[won ? 0 : 1] = chest.ref();
   // OK banks the coins on the way home; the double-coins offer sits beside
   // it, smaller and flat, as the second choice.
   engine::Object& collect = ui::button(game, "collect", won ? "art/ui/button_green.svg" : "art/ui/button.svg",
                                        Place{{-120, -150}, {260, 96}, Anchor::Center, kPanelLayer}, "OK", &panel);
-  collect.add<finishgame>().cointext = amount.ref();
+  auto& banking = collect.add<finishgame>();
+  banking.cointext = amount.ref();
+  // A failed banking says so in the caption's place.
+  banking.saveerror = buildSaveErrorLine(game, "saveerror", title, 24).ref();
   collect.add<engine::BackButton>();
   collect.setOneReleasePerShowing(true);  // it banks and leaves: once
   engine::Object& twice = ui::button(game, names::kDoubleCoins, "art/ui/button_ghost.svg",
