@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/game.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
+#include "sim/battle_runner.h"
 #include "sim/sight.h"
+#include "support/source_assets.h"
 
 namespace {
 
@@ -79,4 +83,80 @@ TEST(Sim, GunNumbersComeFromTheNames) {
   const std::pair<const char*, int> cases[] = {
       {"gun1portal(Clone)", 1}, {"gun7portal(Clone)", 7}, {"gun5", 5}, {"gun2", 0}, {"gun", 0}, {"bot", 0}};
   for (auto [name, gun] : cases) EXPECT_EQ(zubly::sim::gunNumberOf(name), gun) << name;
+}
+
+namespace {
+
+bool sameBoxes(const std::vector<zubly::sim::Box>& a, const std::vector<zubly::sim::Box>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const zubly::sim::Box& x, const zubly::sim::Box& y) {
+    return x.centre == y.centre && x.half == y.half;
+  });
+}
+
+// Every field alike, in the same order.
+bool sameSight(const zubly::sim::Sight& a, const zubly::sim::Sight& b) {
+  auto bots = [](const zubly::sim::SeenBot& x, const zubly::sim::SeenBot& y) { return x.at == y.at && x.down == y.down; };
+  auto pickups = [](const zubly::sim::SeenPickup& x, const zubly::sim::SeenPickup& y) {
+    return x.at == y.at && x.gun == y.gun;
+  };
+  auto shots = [](const zubly::sim::SeenShot& x, const zubly::sim::SeenShot& y) {
+    return x.at == y.at && x.dir == y.dir && x.straight == y.straight;
+  };
+  return a.view.centre == b.view.centre && a.view.half == b.view.half && a.heroShown == b.heroShown && a.hero == b.hero &&
+         a.heroFacingRight == b.heroFacingRight && a.heroGun == b.heroGun && a.fireButtonShown == b.fireButtonShown &&
+         std::equal(a.bots.begin(), a.bots.end(), b.bots.begin(), b.bots.end(), bots) &&
+         std::equal(a.pickups.begin(), a.pickups.end(), b.pickups.begin(), b.pickups.end(), pickups) &&
+         a.portals == b.portals && sameBoxes(a.ground, b.ground) && sameBoxes(a.hazards, b.hazards) &&
+         std::equal(a.botShots.begin(), a.botShots.end(), b.botShots.begin(), b.botShots.end(), shots);
+}
+
+}  // namespace
+
+// The keeper lists what can be seen again when objects appear or go: a bot
+// made after its first look is seen, a removed one no longer is, and a
+// hidden one only while shown.
+TEST_F(SimSight, TheKeeperSeesObjectsComeAndGo) {
+  zubly::sim::SightKeeper keeper;
+  slab("platform", {0, -2}, {20, 0.6f}, true);
+  game.frame();
+  EXPECT_TRUE(keeper.look(game).bots.empty());
+  engine::Object& bot = at("bot", {2, 0}, "bot");
+  game.frame();
+  EXPECT_EQ(keeper.look(game).bots.size(), 1u);
+  bot.setActive(false);
+  EXPECT_TRUE(keeper.look(game).bots.empty());
+  bot.setActive(true);
+  bot.setPosition({9, 0});  // out of view
+  EXPECT_TRUE(keeper.look(game).bots.empty());
+  bot.setPosition({1, 0});
+  EXPECT_EQ(keeper.look(game).bots.size(), 1u);
+  game.destroy(bot);
+  at("gun4portal(Clone)", {1, 1});  // one goes, one comes, in the same frame
+  game.frame();
+  zubly::sim::Sight s = keeper.look(game);
+  EXPECT_TRUE(s.bots.empty());
+  EXPECT_EQ(s.pickups.size(), 1u);
+  EXPECT_TRUE(sameSight(s, zubly::sim::look(game)));
+}
+
+// Over a real battle, frame after frame, the keeper sees what a look at the
+// whole scene sees.
+TEST(Sim, TheKeeperSeesWhatTheWholeSceneShowsThroughABattle) {
+  zubly::sim::RunnerDef def;
+  def.assets = zubly::test::sourceAssets();
+  def.seed = 3;
+  def.capSeconds = 40;
+  zubly::sim::BattleRunner runner(def);
+  zubly::sim::SightKeeper keeper;
+  int frames = 0, differ = 0, busy = 0;
+  runner.afterFrame = [&](engine::Game& game) {
+    zubly::sim::Sight kept = keeper.look(game), whole = zubly::sim::look(game);
+    ++frames;
+    differ += !sameSight(kept, whole);
+    busy += !whole.botShots.empty() || !whole.pickups.empty();
+  };
+  runner.run(1);
+  EXPECT_GT(frames, 600);
+  EXPECT_GT(busy, 0) << "shots or pickups came and went";
+  EXPECT_EQ(differ, 0) << "of " << frames << " frames";
 }

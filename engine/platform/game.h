@@ -48,6 +48,9 @@ class Game final : private ObjectHost {
   // like a scheduled call.
   void destroy(Object& object, double delaySeconds = 0);
   const std::vector<Object*>& objects() const { return store_.objects(); }
+  // Grows with every object made: with the size of objects(), tells whether
+  // any object appeared or went since it was last read.
+  uint64_t objectSerial() const { return store_.nextSerial(); }
 
   // Finding: only shown objects count. Tags and names match exactly.
   Object* findWithTag(std::string_view tag) const;

@@ -12,7 +12,7 @@ void Autopilot::beforeFrame(engine::Game& game) {
   // takes the buttons' resting heights in that frame.
   if (game.frameCount() == 0) return;
   const double now = game.time();
-  seen_.push_back({now, look(game, def_.sight)});
+  seen_.push_back({now, sight_.look(game, def_.sight)});
   // Keep the newest sight that is at least the reaction time old.
   while (seen_.size() > 1 && seen_[1].at <= now - def_.skill.reaction) seen_.pop_front();
   // The player's own hero and the ground under it are felt at once; what

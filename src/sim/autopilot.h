@@ -48,6 +48,7 @@ class Autopilot {
     Sight sight;
   };
   std::deque<Seen> seen_;
+  SightKeeper sight_;
   ButtonPresser buttons_;
   Presses last_;
 };

@@ -87,20 +87,53 @@ void classify(Sight& s, const engine::Object& o) {
   }
 }
 
+// A carried gun's name has four letters ("gun1"): the length rules out most
+// objects before any name is compared.
+bool carriedGun(const engine::Object& o) { return o.name().size() == 4 && gunNumberOf(o.name()); }
+
+// Whether classify can ever see `o` as something: its name, tag, picture
+// and components are set when it is made.
+bool seeable(const engine::Object& o) {
+  if (o.hasTag(tags::kBot)) return true;
+  if (const auto* sprite = o.get<engine::Sprite>(); sprite && std::string_view(sprite->image) == kPortalArt)
+    return true;
+  const std::string& name = o.name();
+  if (name.ends_with("portal(Clone)") || (name.starts_with("bot") && name.ends_with("(Clone)"))) return true;
+  const auto* box = o.get<engine::BoxCollider>();
+  return box && !box->isTrigger();
+}
+
 // The gun drawn in the hero's hand: the nearest shown gun that no bot holds.
-int gunInHand(const engine::Game& game, engine::Vec2 hero) {
+template <class Objects>
+int gunInHand(const Objects& objects, engine::Vec2 hero) {
   int gun = 0;
   float best = kHandReach;
-  for (const engine::Object* o : game.objects()) {
-    // A carried gun's name has four letters ("gun1"): the length rules out
-    // most objects before any name is compared.
-    if (o->name().size() != 4 || !o->shown() || o->removed()) continue;
+  for (const engine::Object* o : objects) {
+    if (!carriedGun(*o) || !o->shown() || o->removed()) continue;
     int n = gunNumberOf(o->name());
-    if (!n || rootOf(*o).hasTag(tags::kBot)) continue;
+    if (rootOf(*o).hasTag(tags::kBot)) continue;
     float d = (o->position().xy() - hero).length();
     if (d < best) best = d, gun = n;
   }
   return gun;
+}
+
+template <class Objects>
+Sight lookAt(const engine::Game& game, const SightDef& def, const Objects& seeable, const Objects& guns) {
+  Sight s;
+  std::optional<Box> view = viewOf(game, def.aspect);
+  if (!view) return s;
+  s.view = *view;
+  if (const engine::Object* h = game.findWithTag(tags::kHero); h && inView(s.view, h->position().xy())) {
+    s.heroShown = true;
+    s.hero = h->position().xy();
+    s.heroFacingRight = h->mirroredX();
+    s.heroGun = gunInHand(guns, s.hero);
+  }
+  s.fireButtonShown = game.findShownByName("firebtn") != nullptr;
+  for (const engine::Object* o : seeable)
+    if (o->shown() && !o->removed()) classify(s, *o);
+  return s;
 }
 
 }  // namespace
@@ -123,21 +156,23 @@ int gunNumberOf(const std::string& name) {
   return 0;
 }
 
-Sight look(const engine::Game& game, const SightDef& def) {
-  Sight s;
-  std::optional<Box> view = viewOf(game, def.aspect);
-  if (!view) return s;
-  s.view = *view;
-  if (const engine::Object* h = game.findWithTag(tags::kHero); h && inView(s.view, h->position().xy())) {
-    s.heroShown = true;
-    s.hero = h->position().xy();
-    s.heroFacingRight = h->mirroredX();
-    s.heroGun = gunInHand(game, s.hero);
+Sight look(const engine::Game& game, const SightDef& def) { return lookAt(game, def, game.objects(), game.objects()); }
+
+Sight SightKeeper::look(const engine::Game& game, const SightDef& def) {
+  if (!listed_ || game.objectSerial() != serial_ || game.objects().size() != count_) list(game);
+  return lookAt(game, def, seeable_, guns_);
+}
+
+void SightKeeper::list(const engine::Game& game) {
+  seeable_.clear();
+  guns_.clear();
+  for (const engine::Object* o : game.objects()) {
+    if (seeable(*o)) seeable_.push_back(o);
+    if (carriedGun(*o)) guns_.push_back(o);
   }
-  s.fireButtonShown = game.findShownByName("firebtn") != nullptr;
-  for (const engine::Object* o : game.objects())
-    if (o->shown() && !o->removed()) classify(s, *o);
-  return s;
+  serial_ = game.objectSerial();
+  count_ = game.objects().size();
+  listed_ = true;
 }
 
 }  // namespace zubly::sim

@@ -4,6 +4,7 @@
 // screen (the hero with the gun in its hand, bots, portals, pickups,
 // platforms, water and spikes, the bots' shots) plus whether the fire button
 // is on screen. Nothing outside the view and no behaviour's state is read.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 namespace engine {
 class Game;
+class Object;
 }
 
 namespace zubly::sim {
@@ -65,6 +67,22 @@ struct SightDef {
 
 // Looks at the screen as it is now. With no battle camera the view is empty.
 Sight look(const engine::Game& game, const SightDef& def = {});
+
+// The same look, frame after frame, at the few objects that can be seen as
+// something: they are listed again only when objects appear or go, and each
+// look reads where they are and whether they show now.
+class SightKeeper {
+ public:
+  Sight look(const engine::Game& game, const SightDef& def = {});
+
+ private:
+  void list(const engine::Game& game);
+  std::vector<const engine::Object*> seeable_;  // in the game's order
+  std::vector<const engine::Object*> guns_;     // carried guns, by their names
+  uint64_t serial_ = 0;
+  size_t count_ = 0;
+  bool listed_ = false;
+};
 
 // Gun number of a pickup or gun object's name ("gun4portal(Clone)" -> 4), or 0.
 int gunNumberOf(const std::string& name);
