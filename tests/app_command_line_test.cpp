@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -158,9 +160,11 @@ struct RunResult {
 
 // Runs the game binary (or a copy of it) with arguments (test-controlled, no
 // user input) and collects its exit code and standard error.
-RunResult runGame(const std::string& args, const std::string& errFile, const std::string& binary = ZUBLY_BINARY) {
-  std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + zubly::test::gameCommand(binary) + " " +
-                        args + " >/dev/null 2>'" + errFile + "'";
+// `env`: variable settings put before the command ("HOME='/tmp/x' ").
+RunResult runGame(const std::string& args, const std::string& errFile, const std::string& binary = ZUBLY_BINARY,
+                  const std::string& env = "") {
+  std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + env + zubly::test::gameCommand(binary) +
+                        " " + args + " >/dev/null 2>'" + errFile + "'";
   RunResult r;
   int status = std::system(command.c_str());
   if (status != -1 && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
@@ -278,4 +282,54 @@ TEST_F(CommandLineBinary, AssetsAreFoundFromWhereTheGameIs) {
   fs::create_directory_symlink(source, installed);
   RunResult found = runGame("--simulate map1 --battles 1 --seed 3", err, game);
   EXPECT_EQ(found.exitCode, 0) << found.stderrText;
+}
+
+// A lock that cannot be taken, whatever stands at its name, refuses the
+// folder, the platform's own as much as one given with --data-dir; an
+// empty XDG_DATA_HOME means the home folder's, never the root.
+TEST_F(CommandLineBinary, ADataFolderWhoseLockCannotBeTakenIsRefused) {
+  const std::string home = dir_ + "/home";
+  const std::string platformFolder = home + "/.local/share/zubly/Zubly";
+  const std::string env = "HOME='" + home + "' XDG_DATA_HOME= ";
+  RunResult first = runGame("--headless --frames 5", dir_ + "/err.txt", ZUBLY_BINARY, env);
+  ASSERT_EQ(first.exitCode, 0) << first.stderrText;
+  EXPECT_TRUE(fs::exists(platformFolder + engine::FolderLock::kFileName)) << "the game owned the home folder's data";
+  struct Case {
+    const char* what;
+    void (*plant)(const std::string& lock);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder", [](const std::string& lock) { fs::create_directory(lock); }, "is a folder"},
+      {"a FIFO", [](const std::string& lock) { ::mkfifo(lock.c_str(), 0600); }, "is not a regular file"},
+      {"a link", [](const std::string& lock) { fs::create_symlink(lock + ".target", lock); }, "is a link"},
+      {"another user's file",
+       [](const std::string& lock) {
+         std::ofstream(lock) << "";
+         if (::geteuid() == 0) {
+           EXPECT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+         } else {
+           ::chmod(lock.c_str(), 0);  // not ours to open, as far as this user goes
+         }
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string given = dir_ + "/given";
+    for (const std::string& folder : {platformFolder, given}) {
+      fs::create_directories(folder);
+      const std::string lock = folder + engine::FolderLock::kFileName;
+      fs::remove_all(lock);
+      c.plant(lock);
+      const bool isGiven = folder == given;
+      RunResult r = runGame(std::string("--headless --frames 5") + (isGiven ? " --data-dir '" + given + "'" : ""),
+                            dir_ + "/err.txt", ZUBLY_BINARY, env);
+      EXPECT_EQ(r.exitCode, isGiven ? 2 : 1) << r.stderrText;
+      const std::string said = isGiven ? "--data-dir " + given + " cannot be locked: " + lock
+                                       : "the data folder " + folder + " cannot be locked: " + lock;
+      EXPECT_NE(r.stderrText.find(said + " " + c.reason), std::string::npos) << r.stderrText;
+      fs::remove_all(lock);
+    }
+  }
 }

@@ -1,6 +1,5 @@
 #pragma once
 // The blaster: a heavy straight shot with one of two sounds; removed after 0.25 s.
-#include "platform/game.h"
 #include "weapons/shooting_gun.h"
 
 namespace zubly {
@@ -14,10 +13,8 @@ class gun5 : public ShootingGun {
   gun5() : ShootingGun(loadout::gunRow(5)) {}
 
  protected:
-  engine::ClipPtr shotClip() override {
-    i = game().random().range(1, 2);
-    return i == 1 ? boom1 : boom2;
-  }
+  // Draws one of the two sounds, each with an even chance.
+  engine::ClipPtr shotClip() override;
 };
 
 }  // namespace zubly

@@ -1,11 +1,15 @@
 #include "platform/services/desktop_services.h"
 
 #include <SDL.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "platform/services/curl_http_client.h"
 #include "platform/services/files.h"
@@ -23,12 +27,36 @@ FixedDataFolder::FixedDataFolder(std::string path, Durability durability)
     if (i == path_.size() || path_[i] == '/') ::mkdir(path_.substr(0, i).c_str(), 0700);
 }
 
+std::string userDataHome(const char* xdgDataHome, const char* home) {
+  // The XDG rule: a value that is empty or not an absolute path is ignored.
+  // The root itself is never a data home either.
+  auto usable = [](const char* p) {
+    return p && p[0] == '/' && std::string_view(p).find_first_not_of('/') != std::string_view::npos;
+  };
+  if (usable(xdgDataHome)) return xdgDataHome;
+  if (usable(home)) return std::string(home) + "/.local/share";
+  return "";
+}
+
 std::shared_ptr<DataFolder> prefPathDataFolder(const char* org, const char* app) {
   std::string path;
+#if defined(__linux__) && !defined(__ANDROID__)
+  // SDL joins an empty XDG_DATA_HOME to the app's name, which puts the saves
+  // at the root of the file system; the folder is found here instead.
+  const char* home = std::getenv("HOME");
+  if (!home || home[0] != '/')
+    if (const passwd* user = ::getpwuid(::geteuid())) home = user->pw_dir;
+  const std::string dataHome = userDataHome(std::getenv("XDG_DATA_HOME"), home);
+  if (!dataHome.empty()) {
+    const std::string folder = dataHome + "/" + org + "/" + app;
+    if (prepareWritableFolder(folder).empty()) path = folder + "/";
+  }
+#else
   if (char* p = SDL_GetPrefPath(org, app)) {
     path = p;
     SDL_free(p);
   }
+#endif
   return std::make_shared<FixedDataFolder>(path);
 }
 

@@ -22,8 +22,14 @@ class FixedDataFolder : public DataFolder {
   Durability durability_;
 };
 
-// The platform's per-app folder (SDL_GetPrefPath); empty path if it fails.
+// The platform's per-app folder; empty path if it cannot be had. On Linux
+// it is DATA_HOME/org/app/, DATA_HOME being XDG_DATA_HOME when that is an
+// absolute path other than the root, else the home folder's .local/share
+// (where SDL_GetPrefPath puts it too); elsewhere SDL_GetPrefPath's.
 std::shared_ptr<DataFolder> prefPathDataFolder(const char* org, const char* app);
+// The data home of the rule above, for those two variables' values (null:
+// unset); empty when neither serves.
+std::string userDataHome(const char* xdgDataHome, const char* home);
 
 class SdlSystemLanguage : public SystemLanguage {
  public:

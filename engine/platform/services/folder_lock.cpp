@@ -6,30 +6,40 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace engine {
 
-std::optional<FolderLock> FolderLock::acquire(const std::string& folder, Failure* why) {
-  auto fail = [why](Failure f) {
+std::optional<FolderLock> FolderLock::acquire(const std::string& folder, Failure* why, std::string* reason) {
+  auto fail = [why, reason](Failure f, const std::string& cause) {
     if (why) *why = f;
+    if (reason) *reason = cause;
     return std::nullopt;
   };
   // O_NOFOLLOW: a link planted at the lock's name is never opened.
   std::string path = folder + kFileName;
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0600);
-  if (fd < 0) return fail(Failure::CannotLock);
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fd < 0) {
+    const int error = errno;
+    struct stat at;
+    if (::lstat(path.c_str(), &at) == 0 && S_ISLNK(at.st_mode)) return fail(Failure::CannotLock, path + " is a link");
+    if (error == EISDIR) return fail(Failure::CannotLock, path + " is a folder");
+    return fail(Failure::CannotLock, path + " cannot be opened: " + std::strerror(error));
+  }
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+    const bool regular = S_ISREG(st.st_mode);
     ::close(fd);
-    return fail(Failure::CannotLock);
+    return fail(Failure::CannotLock, path + (regular ? " belongs to another user" : " is not a regular file"));
   }
   int locked;
   do locked = ::flock(fd, LOCK_EX | LOCK_NB);
   while (locked != 0 && errno == EINTR);
   if (locked != 0) {
-    bool busy = errno == EWOULDBLOCK;
+    const int error = errno;
     ::close(fd);
-    return fail(busy ? Failure::InUse : Failure::CannotLock);
+    if (error == EWOULDBLOCK) return fail(Failure::InUse, path + " is held by another running game");
+    return fail(Failure::CannotLock, path + " cannot be locked: " + std::strerror(error));
   }
   return FolderLock(fd);
 }

@@ -12,8 +12,11 @@ class FolderLock {
   enum class Failure { InUse, CannotLock };
 
   // Takes the lock of `folder`, or tells why not: another process holds it,
-  // or the lock file cannot be made (the folder is missing or not writable).
-  static std::optional<FolderLock> acquire(const std::string& folder, Failure* why = nullptr);
+  // or the lock file cannot be made or used (the folder is missing or not
+  // writable; a folder, FIFO, link or another user's file stands at its
+  // name). `reason`, when given, gets the cause in words.
+  static std::optional<FolderLock> acquire(const std::string& folder, Failure* why = nullptr,
+                                           std::string* reason = nullptr);
 
   FolderLock(FolderLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   FolderLock& operator=(FolderLock&& other) noexcept;
