@@ -8,6 +8,7 @@
 
 #include "app/controls.h"
 #include "platform/frontend/sdl_frontend.h"
+#include "platform/frontend/window_fit.h"
 #include "platform/game.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture_cache.h"
@@ -104,8 +105,13 @@ TEST(Frontend, F11TogglesFullscreenAndTheCanvasFollowsTheWindow) {
   engine::Game game;
   game.log().setEcho(false);
   const engine::Canvas& canvas = frontend->input().canvas();
-  EXPECT_EQ(canvas.pixelsWide(), 1280);
-  EXPECT_EQ(canvas.pixelsHigh(), 720);
+  // The window opened at 1280 x 720, shrunk to fit inside the display.
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+  const engine::WindowSize first = engine::fitInside({1280, 720}, {usable.w, usable.h});
+  EXPECT_EQ(canvas.pixelsWide(), first.w);
+  EXPECT_EQ(canvas.pixelsHigh(), first.h);
+  EXPECT_LE(first.w, usable.w);
 
   SDL_SetWindowSize(frontend->window(), 960, 720);
   pushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);

@@ -8,14 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "arena/battle_captions.h"
+#include "arena/hint_captions.h"
 #include "menu/menu_captions.h"
 #include "menu/rank_ladder.h"
 #include "menu_fixture.h"
+#include "platform/game.h"
 #include "platform/render/text_box.h"
 #include "platform/render/text_renderer.h"
+#include "platform/services/desktop_services.h"
 #include "platform/ui/canvas.h"
+#include "scenes/scene_list.h"
 #include "state/language.h"
 #include "support/source_assets.h"
+#include "support/temp_folder.h"
 #include "ui/language_text.h"
 
 using menutest::MenuRig;
@@ -138,4 +144,54 @@ TEST(MenuText, TheModeNamesShareOneSize) {
     EXPECT_EQ(name.fontSize, first.fontSize) << n;
     EXPECT_EQ(name.minFontSize, 0) << n << ": not shrunk to fit";
   }
+}
+
+// Every text a battle's screen can show fits its box in both languages: the
+// outcome titles (all sixteen of each side), the coins, the abort question,
+// the double-coins caption, the intro's and the pause's words and the first
+// battle's hints. The boxes are canvas units, so a text that fits fits at
+// every window size.
+TEST(BattleText, EveryTextFitsItsBoxInBothLanguages) {
+  namespace bc = zubly::captions;
+  std::map<std::string, Texts> possible;
+  for (const bc::Words* words : {&bc::kWinEn, &bc::kWinRu})
+    possible["pobelatext"].insert(possible["pobelatext"].end(), words->begin(), words->end());
+  for (const bc::Words* words : {&bc::kLoseEn, &bc::kLoseRu})
+    possible["proigrtext"].insert(possible["proigrtext"].end(), words->begin(), words->end());
+  possible["textwin"] = {"698", "349"};  // doubled at most
+  possible["textfalse"] = {"128", "64"};
+  possible["canceltext"] = {bc::kAbortEn, bc::kAbortRu};
+  possible["morecointrue"] = possible["morecoinfalse"] = {bc::kDoubleCoinsEn, bc::kDoubleCoinsRu};
+  possible["readytext"] = {bc::kReadyEn, bc::kReadyRu};
+  possible["pausedtext"] = {bc::kPausedEn, bc::kPausedRu};
+  possible["pausedhint"] = {bc::kPlayOnEn, bc::kPlayOnRu};
+  possible["heroHealthText"] = {"180", "0"};
+  for (const auto* list : {&zubly::hints::kEnglish, &zubly::hints::kRussian})
+    possible["hinttext"].insert(possible["hinttext"].end(), list->begin(), list->end());
+
+  zubly::test::TempFolder folder{"zubly-battle-text"};
+  engine::Services s;
+  s.assets = zubly::test::sourceAssets();
+  s.dataFolder = std::make_shared<engine::FixedDataFolder>(folder.path());
+  engine::Game game(s, 2);
+  game.log().setEcho(false);
+  zubly::registerScenes(game);
+  game.loadSceneNow("map1");
+  game.frames(2);
+  Drawing drawing;
+  int checked = 0;
+  for (const engine::Object* o : game.objects()) {
+    const auto* label = o->get<engine::TextLabel>();
+    const auto* rect = o->get<engine::UiRect>();
+    if (!label || !rect) continue;
+    auto it = possible.find(o->name());
+    const Texts texts = it != possible.end() ? it->second : Texts{label->text};
+    for (const std::string& text : texts) {
+      const engine::TextImage img = drawing.draw(text, *label, rect->size.x, true);
+      EXPECT_LE(img.w, rect->size.x) << o->name() << ": '" << text << "' is too wide";
+      EXPECT_LE(img.h, rect->size.y) << o->name() << ": '" << text << "' is too high";
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 40) << "the battle's texts were drawn";
 }

@@ -1,4 +1,5 @@
 #include "platform/frontend/sdl_frontend.h"
+#include "platform/frontend/window_fit.h"
 
 #include "platform/frontend/text_focus.h"
 #include "platform/game.h"
@@ -53,8 +54,13 @@ bool SdlFrontend::openWindow(std::string& error, ArtAhead* ahead) {
     error = std::string("video: ") + SDL_GetError();
     return false;
   }
-  window_ = SDL_CreateWindow(def_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def_.width,
-                             def_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // The first size shrinks, keeping its shape, to fit inside the display it
+  // opens on (a portrait phone-sized display, a small laptop screen).
+  SDL_Rect usable{0, 0, 0, 0};
+  WindowSize size{def_.width, def_.height};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = fitInside(size, {usable.w, usable.h});
+  window_ = SDL_CreateWindow(def_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error = std::string("window: ") + SDL_GetError();
     return false;

@@ -59,6 +59,8 @@ engine::Object& resultPanel(engine::Game& game, const char* name, const char* ca
                                     Place{{0, 0}, {640, 480}, Anchor::Center, kPanelLayer});
   Place text{{0, 150}, {560, 90}, Anchor::Center, kPanelLayer};
   engine::Object& title = ui::label(game, caption, fallback, 64, text, &panel);
+  // The longest caption ("They are cheaters") keeps to one line, drawn smaller.
+  title.get<engine::TextLabel>()->minFontSize = 40;
   ui::image(game, "coinicon", "art/ui/coin.svg", Place{{-70, 30}, {90, 90}, Anchor::Center, kPanelLayer}, &panel);
   engine::Object& amount = ui::label(game, coins, "0", 72, Place{{60, 30}, {200, 100}, Anchor::Center, kPanelLayer},
                                      &panel);
