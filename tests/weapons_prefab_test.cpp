@@ -42,13 +42,8 @@ Templates heroTemplates(RealBattle& b, int gun) {
 }
 
 Templates botTemplates(RealBattle& b, int gun) {
-  zubly::bot& t = b.bot();
-  switch (gun) {
-    case 1: return {&t.gun1bulletLeft, &t.gun1bulletRight};
-    case 3: return {&t.gun3bulletLeft, &t.gun3bulletRight};
-    case 4: return {&t.gun4bulletLeft, &t.gun4bulletRight};
-    default: return {&t.gun5bulletLeft, &t.gun5bulletRight};
-  }
+  const auto& t = b.bot().shots[static_cast<size_t>(zubly::loadout::gunIndex(gun))];
+  return {&t.bulletLeft, &t.bulletRight};
 }
 
 // The side's own layer and the other side's.

@@ -7,6 +7,7 @@
 // it, turns invincible after a star, and dies below 0 life points or in
 // water: its marker shows, it reports to the battle camera and removes itself.
 // What it shares with the hero is the fighter core's.
+#include <array>
 #include <cstdint>
 
 #include "fighters/fighter_core.h"
@@ -39,12 +40,10 @@ class bot : public FighterCore {
   engine::ObjectRef hero;
   engine::ObjectRef portal, portal2;
   engine::ObjectRef plusone;  // marker shown after death
-  engine::ObjectTemplate gun1fireBall, gun1bulletLeft, gun1bulletRight;
-  engine::ObjectTemplate gun5fireBall2, gun5fireBall;  // gun 4's muzzle flashes (right, left)
-  engine::ObjectTemplate gun5bulletLeft, gun5bulletRight;
-  engine::ObjectTemplate gun4bulletLeft, gun4bulletRight;
-  engine::ObjectTemplate gun3bulletLeft, gun3bulletRight;
-  engine::ClipPtr gun1boom, gun3boom, gun4boom, boom1, boom2;
+  // Per gun, in the loadout's order: what it spawns and its clips (the
+  // second for a gun whose shots draw one of two).
+  std::array<loadout::ShotTemplates, loadout::kGunCount> shots;
+  std::array<engine::ClipPtr, loadout::kGunCount> shotClips, shotClips2;
 
   // Engine hooks -------------------------------------------------------------
   void onStart() override;
@@ -78,14 +77,6 @@ class bot : public FighterCore {
   void stand();
   void choosePortal(bool farther);
   // Firing.
-  void gun1fireleft();
-  void gun1fireright();
-  void gun5fireleft();
-  void gun5fireright();
-  void gun4fireleft();
-  void gun4fireright();
-  void gun3fireleft();
-  void gun3fireright();
   void fire(const BotShot& shot);
   void respawnBullet();
   // Hits and death.

@@ -1,27 +1,27 @@
 #include "fighters/bot_damage.h"
 
-#include <array>
+#include <string_view>
 
 #include "state/vocabulary.h"
 
 namespace zubly {
 
-namespace {
+// A hazard's trigger costs 1 point where its solid touch costs 5.
+std::vector<DamageRow> botDamageOf(std::span<const loadout::Gun> guns) {
+  std::vector<DamageRow> rows;
+  for (const loadout::Gun& g : guns) {
+    const loadout::ShotDamage& d = g.botTakes;
+    rows.push_back({g.heroShotTag, d.solid, d.trigger, d.jumpChance});
+    if (std::string_view(g.botShotTag) != g.heroShotTag)
+      rows.push_back({g.botShotTag, d.solid, d.trigger, d.jumpChance});
+  }
+  rows.push_back({tags::kEnemy, 5, 1, false, true});
+  return rows;
+}
 
-// Blades ("bullet7") only hurt through their trigger; a hazard's trigger
-// costs 1 point where its solid touch costs 5.
-constexpr std::array<DamageRow, 7> kRows{{
-    {tags::kBullet, 9, 9, true},
-    {tags::kBulletForEnemy, 9, 9, true},
-    {tags::kBullet3, 6, 6},
-    {tags::kBullet4, 6, 6},
-    {tags::kBullet5, 14, 14},
-    {tags::kBullet7, 0, 9, true},
-    {tags::kEnemy, 5, 1, false, true},
-}};
-
-}  // namespace
-
-std::span<const DamageRow> botDamage() { return kRows; }
+std::span<const DamageRow> botDamage() {
+  static const std::vector<DamageRow> rows = botDamageOf(loadout::kGuns);
+  return rows;
+}
 
 }  // namespace zubly

@@ -2,7 +2,10 @@
 // What each portal pickup gives a bot: the gun it then carries and the new
 // range of its random-jump draw.
 #include <optional>
+#include <span>
 #include <string>
+
+#include "state/loadout.h"
 
 namespace zubly {
 
@@ -16,5 +19,7 @@ struct BotPickup {
 
 // The pickup of this object name, or nothing when it is no pickup's name.
 std::optional<BotPickup> botPickup(const std::string& objectName);
+// The same among the rows of `guns`.
+std::optional<BotPickup> botPickup(const std::string& objectName, std::span<const loadout::Gun> guns);
 
 }  // namespace zubly

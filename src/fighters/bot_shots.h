@@ -1,31 +1,23 @@
 #pragma once
-// The bot's eight fire operations: per gun and facing, the per-frame chance
-// that fires it, the muzzle flash and projectile spawned beside the bot's
-// own position (not the gun's), their lifetimes, the clip and the reload.
-#include <array>
+// The bot's fire operations: per gun and facing, in the order the steering
+// tests them (the guns by their rows' turns, each left then right), read
+// from a table of guns (the loadout's by default).
+#include <span>
+#include <vector>
 
-#include "fighters/bot.h"
-#include "platform/math.h"
+#include "state/loadout.h"
 
 namespace zubly {
 
 struct BotShot {
-  int gun = 0;
+  int index = 0;  // the gun's row in the table
   bool right = false;
-  int chance = 1;                                // a 1-in-`chance` draw per frame, won on kFireDraw
-  engine::ObjectTemplate bot::*flash = nullptr;  // none for gun 3 and gun 5
-  engine::Vec3 flashAt;                          // (dx, dy) from the bot, absolute depth
-  double flashLife = 0;                          // s
-  engine::ObjectTemplate bot::*projectile = nullptr;
-  engine::Vec3 projectileAt;             // (dx, dy) from the bot, absolute depth
-  double projectileLife = 0;             // s; 0: the shell ends itself
-  engine::ClipPtr bot::*clip = nullptr;  // none: gun 5 picks boom1 or boom2
-  double reload = 0;                     // s until "respawnBullet"
+  const loadout::Gun* gun = nullptr;
 };
 
-inline constexpr int kFireDraw = 6;
+inline constexpr int kFireDraw = 6;  // a fire test is won on this draw
 
-// In the order the steering tests them: gun 1, 5, 4, 3, each left then right.
-const std::array<BotShot, 8>& botShots();
+std::vector<BotShot> botShotsOf(std::span<const loadout::Gun> guns);
+const std::vector<BotShot>& botShots();  // of the loadout's guns
 
 }  // namespace zubly

@@ -4,10 +4,12 @@
 
 namespace zubly {
 
-int pickupGunIndex(const std::string& objectName) {
-  for (int i = 0; i < loadout::kGunCount; ++i)
-    if (objectName == loadout::kGuns[i].pickup) return i;
+int pickupGunIndex(const std::string& objectName, std::span<const loadout::Gun> guns) {
+  for (size_t i = 0; i < guns.size(); ++i)
+    if (objectName == guns[i].pickup) return static_cast<int>(i);
   return -1;
 }
+
+int pickupGunIndex(const std::string& objectName) { return pickupGunIndex(objectName, loadout::kGuns); }
 
 }  // namespace zubly

@@ -1,25 +1,20 @@
 #include "fighters/hero_damage.h"
 
-#include <array>
-
 #include "state/vocabulary.h"
 
 namespace zubly {
 
-namespace {
+std::vector<DamageRow> heroDamageOf(std::span<const loadout::Gun> guns) {
+  std::vector<DamageRow> rows;
+  for (const loadout::Gun& g : guns)
+    rows.push_back({g.botShotTag, g.heroTakes.solid, g.heroTakes.trigger, g.heroTakes.jumpChance});
+  rows.push_back({tags::kEnemy, 5, 5, false, true});
+  return rows;
+}
 
-// Blades ("bullet7") only hurt through their trigger.
-constexpr std::array<DamageRow, 6> kRows{{
-    {tags::kBullet, 9, 9},
-    {tags::kBullet3, 8, 8},
-    {tags::kBullet4, 6, 6},
-    {tags::kBullet5, 17, 17},
-    {tags::kBullet7, 0, 15},
-    {tags::kEnemy, 5, 5, false, true},
-}};
-
-}  // namespace
-
-std::span<const DamageRow> heroDamage() { return kRows; }
+std::span<const DamageRow> heroDamage() {
+  static const std::vector<DamageRow> rows = heroDamageOf(loadout::kGuns);
+  return rows;
+}
 
 }  // namespace zubly

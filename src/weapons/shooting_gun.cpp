@@ -32,7 +32,7 @@ void ShootingGun::shoot(bool right) {
   };
   if (def_.soundBeforeCreating) playShotSound();
   if (def_.hasFlash) {
-    const engine::ObjectTemplate& flash = right && def_.secondFlashToTheRight ? fireBall2 : fireBall;
+    const engine::ObjectTemplate& flash = right && gun_.secondFlashToTheRight ? fireBall2 : fireBall;
     engine::Object& f = game().instantiate(flash, at(def_.flashOffset, def_.flashDepth));
     game().destroy(f, def_.flashLife);
   }

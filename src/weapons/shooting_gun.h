@@ -2,7 +2,7 @@
 // The four guns that shoot share one layout: while the fire button is held
 // and the gun is ready, fire to the side the hero faces (read from the gun's
 // own depth), then wait out the fire interval. Each gun is a small subclass
-// that gives its table of timings and offsets and its clip.
+// that gives its loadout row (timings and offsets of its shot) and its clip.
 #include "platform/audio/audio_clip.h"
 #include "platform/behaviour.h"
 #include "platform/math.h"
@@ -15,22 +15,6 @@ class AudioSource;
 }
 
 namespace zubly {
-
-// One gun's shot, with offsets from the gun's position for a left shot
-// (a right shot mirrors x). Times in seconds, positions in world units.
-struct ShotDef {
-  double fireInterval = 0.55;  // until respawnBullet
-  double reloadShown = 0.45;   // reload indicator shown for
-  bool soundBeforeCreating = true;
-  bool hasFlash = false;
-  bool secondFlashToTheRight = false;  // gun 4 has a flash for each side
-  engine::Vec3 flashOffset{-0.5f, 0.07f, 0};
-  float flashDepth = -1.45f;
-  double flashLife = 0.07;
-  engine::Vec3 shotOffset{-1.0f, 0.07f, 0};
-  float shotDepth = -1.2f;
-  double shotLife = 0;  // 0: the projectile ends itself
-};
 
 class ShootingGun : public engine::Behaviour {
  public:
@@ -52,7 +36,7 @@ class ShootingGun : public engine::Behaviour {
   void reloadguns();
 
  protected:
-  explicit ShootingGun(ShotDef def) : def_(def) {}
+  explicit ShootingGun(const loadout::Gun& gun) : gun_(gun), def_(gun.heroShot) {}
   // The clip of this shot (gun 5 draws one of two).
   virtual engine::ClipPtr shotClip() = 0;
 
@@ -60,7 +44,8 @@ class ShootingGun : public engine::Behaviour {
   void shoot(bool right);
   void playShotSound();
 
-  ShotDef def_;
+  const loadout::Gun& gun_;
+  const loadout::HeroShot& def_;
   engine::AudioSource* audio = nullptr;
   FireButtonReader fire_;
 };

@@ -37,22 +37,16 @@ void placeFacingLeft(const BotParts& parts) {
     fighter::placeCarried(*parts.hats[i], loadout::kHats[i].carry, p, false);
 }
 
+// What each gun the bot fires spawns and sounds like, as its row says.
 void wireShots(bot& b, engine::Game& game) {
-  GunTemplates g1 = gunTemplates(game, Side::Bot, 1);
-  GunTemplates g3 = gunTemplates(game, Side::Bot, 3);
-  GunTemplates g4 = gunTemplates(game, Side::Bot, 4);
-  GunTemplates g5 = gunTemplates(game, Side::Bot, 5);
-  b.gun1fireBall = g1.fireBall;
-  b.gun1bulletLeft = g1.bulletLeft;
-  b.gun1bulletRight = g1.bulletRight;
-  b.gun5fireBall = g4.fireBall;    // gun 4's left flash
-  b.gun5fireBall2 = g4.fireBall2;  // gun 4's right flash
-  b.gun5bulletLeft = g5.bulletLeft;
-  b.gun5bulletRight = g5.bulletRight;
-  b.gun4bulletLeft = g4.bulletLeft;
-  b.gun4bulletRight = g4.bulletRight;
-  b.gun3bulletLeft = g3.bulletLeft;
-  b.gun3bulletRight = g3.bulletRight;
+  const engine::ClipLibrary& clips = game.clips();
+  for (size_t i = 0; i < loadout::kGuns.size(); ++i) {
+    const loadout::Gun& g = loadout::kGuns[i];
+    if (g.botShot.turn < 0) continue;
+    b.shots[i] = gunTemplates(game, Side::Bot, g.number);
+    b.shotClips[i] = clips.get(g.clip);
+    if (g.clip2) b.shotClips2[i] = clips.get(g.clip2);
+  }
   b.waterwool = waterSplash(game);
 }
 
@@ -65,13 +59,7 @@ void wire(bot& b, const BotPrefabDef& def, const BotParts& parts, const CarriedO
   b.plusone = parts.plusone->ref();
   wireCarried(b, carried);
   wireShots(b, game);
-  const engine::ClipLibrary& clips = game.clips();
-  b.gun1boom = clips.get("gun1boom");
-  b.gun3boom = clips.get("gun3boom");
-  b.gun4boom = clips.get("gun4boom");
-  b.boom1 = clips.get("gun5boom1");
-  b.boom2 = clips.get("gun5boom2");
-  wireHitClips(b, clips);
+  wireHitClips(b, game.clips());
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "arena/camera.h"
-#include "fighters/bot_shots.h"
 #include "fighters/hero.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game.h"
@@ -20,8 +19,9 @@ namespace zubly {
 
 float botShotReach() {
   float reach = 0;
-  for (const BotShot& shot : botShots())
-    if (shot.projectileLife > 0)  // a straight shot, removed after its flight
+  for (const loadout::Gun& g : loadout::kGuns)
+    if (const loadout::BotShot& shot = g.botShot;
+        shot.turn >= 0 && shot.projectileLife > 0)  // a straight shot, removed after its flight
       reach = std::max(reach,
                        std::abs(shot.projectileAt.x) + StraightShot::kSpeed * static_cast<float>(shot.projectileLife));
   return reach;

@@ -18,22 +18,28 @@ constexpr float kRunFrameSeconds = 0.08f;
 std::string art(const std::string& file) { return "art/" + file + ".svg"; }
 }  // namespace
 
+namespace {
+engine::Object& hidden(engine::Game& game, engine::Object* parent, const char* name, const char* image,
+                       engine::Vec2 size) {
+  engine::Object& o = game.create(name, parent);
+  o.add<engine::Sprite>(image, size);
+  o.setActive(false);
+  return o;
+}
+}  // namespace
+
+engine::Object& carriedGun(engine::Game& game, const loadout::Gun& gun, engine::Object* parent) {
+  return hidden(game, parent, gun.name, gun.art, gun.size);
+}
+
+engine::Object& carriedHat(engine::Game& game, const loadout::Hat& hat, engine::Object* parent) {
+  return hidden(game, parent, hat.name, hat.art, {hat.size, hat.size});
+}
+
 CarriedObjects buildCarried(engine::Game& game, engine::Object* parent) {
-  auto hidden = [&](const char* name, const char* image, engine::Vec2 size) {
-    engine::Object& o = game.create(name, parent);
-    o.add<engine::Sprite>(image, size);
-    o.setActive(false);
-    return &o;
-  };
   CarriedObjects c;
-  for (size_t i = 0; i < c.guns.size(); ++i) {
-    const loadout::Gun& g = loadout::kGuns[i];
-    c.guns[i] = hidden(g.name, g.art, g.size);
-  }
-  for (size_t i = 0; i < c.hats.size(); ++i) {
-    const loadout::Hat& h = loadout::kHats[i];
-    c.hats[i] = hidden(h.name, h.art, {h.size, h.size});
-  }
+  for (size_t i = 0; i < c.guns.size(); ++i) c.guns[i] = &carriedGun(game, loadout::kGuns[i], parent);
+  for (size_t i = 0; i < c.hats.size(); ++i) c.hats[i] = &carriedHat(game, loadout::kHats[i], parent);
   return c;
 }
 

@@ -24,6 +24,9 @@ struct CarriedObjects {
 };
 // Children of `parent`, or objects of their own when it is null.
 CarriedObjects buildCarried(engine::Game& game, engine::Object* parent);
+// One of them, hidden, as its row says.
+engine::Object& carriedGun(engine::Game& game, const loadout::Gun& gun, engine::Object* parent);
+engine::Object& carriedHat(engine::Game& game, const loadout::Hat& hat, engine::Object* parent);
 
 // The animated sprite of a fighter: stand, run and dead frames named
 // "art/<base>stand.svg", "<base>run1" ... "<base>run4", "<base>dead".

@@ -10,6 +10,7 @@
 #include "platform/render/sprite.h"
 #include "scenes/prefabs/props/burst_templates.h"
 #include "scenes/prefabs/tuning.h"
+#include "state/loadout.h"
 #include "state/tuning_list.h"
 #include "state/vocabulary.h"
 #include "weapons/afterFireBall.h"
@@ -22,13 +23,8 @@
 namespace zubly {
 
 const char* shotTag(Side side, int gun) {
-  switch (gun) {
-    case 1: return side == Side::Hero ? tags::kBulletForEnemy : tags::kBullet;
-    case 3: return tags::kBullet3;
-    case 4: return tags::kBullet4;
-    case 5: return tags::kBullet5;
-    default: return tags::kBullet7;
-  }
+  const loadout::Gun& row = loadout::gunRow(gun);
+  return side == Side::Hero ? row.heroShotTag : row.botShotTag;
 }
 
 namespace {

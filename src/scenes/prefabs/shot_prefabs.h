@@ -18,6 +18,7 @@
 //   gun after a fixed time); shells and fragments are solid (they arc, bounce
 //   and burst on what they hit).
 #include "platform/object_template.h"
+#include "state/loadout.h"
 
 namespace engine {
 class Game;
@@ -27,9 +28,7 @@ namespace zubly {
 
 enum class Side { Hero, Bot };
 
-struct GunTemplates {
-  engine::ObjectTemplate bulletLeft, bulletRight, fireBall, fireBall2;
-};
+using GunTemplates = loadout::ShotTemplates;
 
 // Templates for gun 1, 3, 4 or 5 of a side.
 GunTemplates gunTemplates(engine::Game& game, Side side, int gun);
