@@ -15,7 +15,7 @@ void Jumper::onContact(engine::Object& other) {
   if (other.hasTag(tags::kWater) && flash) {
     burst::spawnCopies(object(), waterwool, kSplashCopies, burst::kSplashDepth);
     flash = false;
-    schedule(&Jumper::dest, delays::kJumperDest);
+    schedule(&Jumper::dest, kDestDelay);
   }
   if (proptags::tagIn(other.tag(), proptags::kDuckKickers)) fighter::playClip(audio, kick);
 }

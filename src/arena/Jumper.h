@@ -21,6 +21,7 @@ class Jumper : public engine::Behaviour {
   engine::ClipPtr kolo, kick;
 
   static constexpr int kSplashCopies = 4;
+  static constexpr double kDestDelay = 0.1;  // s from the first splash to the removal
 
   void onStart() override;
   void onContact(engine::Object& other) override;

@@ -16,7 +16,7 @@ void bigball::onContact(engine::Object& other) {
     fighter::playClip(audio, splash);
     burst::spawnCopies(object(), waterwool, kSplashCopies, burst::kSplashDepth);
     flash = false;
-    schedule(&bigball::dest, delays::kBigballDest);
+    schedule(&bigball::dest, kDestDelay);
   }
   if (proptags::tagIn(other.tag(), proptags::kBallKickers)) fighter::playClip(audio, kick);
 }

@@ -19,6 +19,7 @@ class bigball : public engine::Behaviour {
   engine::ClipPtr splash, kick;
 
   static constexpr int kSplashCopies = 5;
+  static constexpr double kDestDelay = 2.0;  // s from the first splash to the removal
 
   void onStart() override;
   void onContact(engine::Object& other) override;

@@ -56,7 +56,7 @@ void camera::onTriggerExit(engine::Object& other) {
   if (auto* box = other.get<engine::BoxCollider>()) box->setEnabled(true);
 }
 
-void camera::checking() { schedule(&camera::final, delays::kFinal); }
+void camera::checking() { schedule(&camera::final, kFinalDelay); }
 
 void camera::hideBots() {
   for (const engine::ObjectRef* b : {&bot, &bot2})

@@ -19,6 +19,8 @@ class camera : public engine::Behaviour, public MatchReferee {
  public:
   static constexpr float kFollowRate = 3.2f;  // 1/s
   static constexpr float kDepth = -10.0f;
+  // s from a fighter's death report to the count of the sides (final).
+  static constexpr double kFinalDelay = 0.2;
 
   engine::ObjectRef bot, bot2;
   engine::ObjectRef gameover, win;       // loss and win panels

@@ -2,7 +2,6 @@
 
 #include "platform/game.h"
 #include "state/loadout.h"
-#include "state/vocabulary.h"
 
 namespace zubly {
 
@@ -16,7 +15,7 @@ void portal::onFrame() {
   engine::Object& pickup = game().instantiate(kind, {p.x + dx, p.y + kOffsetY, kPickupDepth});
   game().destroy(pickup, kPickupLife);
   check = 0;
-  schedule(&portal::respawngun, delays::kRespawnGun);
+  schedule(&portal::respawngun, kRespawnDelay);
 }
 
 void portal::respawngun() { check = game().random().range(1, loadout::kGunCount); }

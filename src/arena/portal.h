@@ -14,7 +14,8 @@ class portal : public engine::Behaviour {
   // gun count), named "gun1portal" ... "gun7portal".
   loadout::GunTemplatesOf guns;
 
-  static constexpr double kPickupLife = 4.0;  // s
+  static constexpr double kPickupLife = 4.0;     // s
+  static constexpr double kRespawnDelay = 4.01;  // s from one pickup to the next
   // Kind 1 stands this far left of where the other kinds stand.
   static constexpr float kKind1OffsetX = -0.1f;
   static constexpr float kOffsetY = -0.2f;

@@ -1,11 +1,10 @@
 #include "arena/tablecanvasshow.h"
 
 #include "platform/game.h"
-#include "state/vocabulary.h"
 
 namespace zubly {
 
-void tablecanvasshow::onStart() { schedule(&tablecanvasshow::timer, delays::kTableTimer); }
+void tablecanvasshow::onStart() { schedule(&tablecanvasshow::timer, kWait); }
 
 void tablecanvasshow::timer() { check = false; }
 

@@ -11,6 +11,7 @@ class tablecanvasshow : public engine::Behaviour {
  public:
   static constexpr float kRate = 1.8f;     // 1/s
   static constexpr float kDepth = -10.0f;  // the depth it settles at
+  static constexpr double kWait = 2.3;     // s after start-up before it glides
 
   engine::ObjectRef who;  // followed once the wait is over
 

@@ -38,8 +38,8 @@ void ModeEntry::onPointerUp() {
   coin = paid.coins;
   showCoins(game(), coin);
   schedule(&ModeEntry::loadlevels,
-           static_cast<double>(game().random().range(static_cast<float>(delays::kLoadLevelsMin),
-                                                     static_cast<float>(delays::kLoadLevelsMax))));
+           static_cast<double>(game().random().range(static_cast<float>(kLoadDelayMin),
+                                                     static_cast<float>(kLoadDelayMax))));
   setShown(load, true);
   setShown(gobtn, false);
 }

@@ -27,6 +27,9 @@ class ModeEntry : public engine::Behaviour {
   engine::ObjectRef maperror;    // the line that tells the battle map could not be loaded
   engine::ObjectRef saveerror;   // the line that tells the coins could not be saved
 
+  // The wait from a paid entry to the battle's load, drawn anew each time, s.
+  static constexpr double kLoadDelayMin = 2.0, kLoadDelayMax = 4.0;
+
   void onPointerUp() override;
   // Scheduled by a paid entry: loads the mode's battle scene.
   void loadlevels();

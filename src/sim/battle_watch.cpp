@@ -22,6 +22,14 @@ constexpr float kStallDistance = 0.3f;  // m: getting less far than this in that
 
 bool isShot(const std::string& name) { return name.ends_with("(Clone)") && name.find("bullet") != std::string::npos; }
 
+// A gun of the hero's own: named "gun1" ... "gun7", not part of a bot.
+bool herosGun(const engine::Object& o) { return !o.parent() && o.name().size() == 4 && gunNumberOf(o.name()); }
+
+bool watched(const engine::Object& o) {
+  const std::string& name = o.name();
+  return isShot(name) || herosGun(o) || std::string_view(name) == kWin || std::string_view(name) == kGameover;
+}
+
 }  // namespace
 
 void BattleWatch::begin(const engine::Game& game) {
@@ -78,19 +86,21 @@ void BattleWatch::watchHero(const engine::Game& game) {
   if (!h || h->isDead() || h->health() < hero::kStartLive) firstHit_ = game.time();
 }
 
-// One pass over the objects finds the new shots, the gun in the hero's hand
-// and the outcome panels. The hero's guns are objects of their own named
-// "gun1" ... "gun7"; the bots' guns of the same names are parts of the bots.
+// One pass over the watched objects finds the new shots, the gun in the
+// hero's hand and the outcome panels. The hero's guns are objects of their
+// own named "gun1" ... "gun7"; the bots' guns of the same names are parts of
+// the bots.
 void BattleWatch::afterFrame(const engine::Game& game) {
   watchHero(game);
   watchStalls(game);
   std::erase_if(shots_, [](const engine::ObjectRef& r) { return !r.get(); });
+  if (!listed_ || game.objectSerial() != serial_ || game.objects().size() != count_) list(game);
   int gun = 0;
   bool winShown = false, gameoverShown = false;
-  for (const engine::Object* o : game.objects()) {
+  for (const engine::Object* o : watched_) {
     const std::string& name = o->name();
     if (isShot(name)) countShot(*o);
-    if (!gun && !o->parent() && name.size() == 4 && o->shown()) gun = gunNumberOf(name);
+    if (!gun && herosGun(*o) && o->shown()) gun = gunNumberOf(name);
     if (std::string_view(name) == kWin && o->shown()) winShown = true;
     if (std::string_view(name) == kGameover && o->shown()) gameoverShown = true;
   }
@@ -104,6 +114,15 @@ void BattleWatch::afterFrame(const engine::Game& game) {
     else if (gameoverShown)
       outcome_ = Outcome::Loss;
   }
+}
+
+void BattleWatch::list(const engine::Game& game) {
+  watched_.clear();
+  for (const engine::Object* o : game.objects())
+    if (watched(*o)) watched_.push_back(o);
+  serial_ = game.objectSerial();
+  count_ = game.objects().size();
+  listed_ = true;
 }
 
 void BattleWatch::fill(BattleResult& r) const {

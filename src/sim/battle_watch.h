@@ -6,6 +6,7 @@
 // stalls: a fighter that holds a direction for 2 s and gets nowhere (stuck
 // against a crate under a ledge, say).
 #include <optional>
+#include <cstdint>
 #include <vector>
 
 #include "platform/object_ref.h"
@@ -32,6 +33,7 @@ class BattleWatch {
   void countShot(const engine::Object& o);
   void watchHero(const engine::Game& game);
   void watchStalls(const engine::Game& game);
+  void list(const engine::Game& game);
 
   // A fighter's run in one direction: where and when it began.
   struct Run {
@@ -50,6 +52,13 @@ class BattleWatch {
   std::optional<double> firstHit_;
   std::vector<Run> runs_;  // the hero's and each bot's
   std::vector<BattleResult::Stall> stalls_;
+  // The objects the watch reads each frame (shots, the hero's guns, the
+  // outcome panels), in the game's order, listed again only when objects
+  // appear or go.
+  std::vector<const engine::Object*> watched_;
+  uint64_t serial_ = 0;
+  size_t count_ = 0;
+  bool listed_ = false;
 };
 
 }  // namespace zubly::sim

@@ -1,6 +1,7 @@
 #pragma once
 // The words through which behaviours meet: tags, compared object names,
-// animation parameters, scene names and the delays of scheduled calls.
+// animation parameters, scene names, and the delays of the fighters' and
+// the guns' scheduled calls.
 // Tags and names are compared exactly and case-sensitively.
 
 namespace zubly {
@@ -75,7 +76,8 @@ inline constexpr const char* kMenu = "Scene1";
 inline constexpr const char* kMaps[] = {"map1", "map2", "map3", "map4", "map5"};
 }  // namespace scenes
 
-// Delays of the scheduled calls, seconds.
+// Delays of the fighters' and the guns' scheduled calls, seconds. Every
+// other behaviour names its own delays beside its methods.
 namespace delays {
 inline constexpr double kHeroStartmove = 1.5;
 inline constexpr double kHeroRestartJump = 0.3;
@@ -89,14 +91,6 @@ inline constexpr double kPlusikOff = 2.0;
 inline constexpr double kMah2 = 0.3;
 inline constexpr double kStopFireMin = 0.5, kStopFireMax = 3.0;
 inline constexpr double kBang = 1.1;
-inline constexpr double kRespawnGun = 4.01;
-inline constexpr double kFinal = 0.2;
-inline constexpr double kTableTimer = 2.3;
-inline constexpr double kJumperDest = 0.1, kBigballDest = 2.0;
-inline constexpr double kLoadLevelsMin = 2.0, kLoadLevelsMax = 4.0;
-inline constexpr double kAfter3Second = 0.5;
-inline constexpr double kShow = 1.1;
-inline constexpr double kStartGame = 3.0;
 }  // namespace delays
 
 }  // namespace zubly

@@ -1,11 +1,10 @@
 #include "ui/loadscreen.h"
 
-#include "state/vocabulary.h"
 #include "ui/logoscript.h"
 
 namespace zubly {
 
-void loadscreen::onStart() { schedule(&loadscreen::startgame, delays::kStartGame); }
+void loadscreen::onStart() { schedule(&loadscreen::startgame, kStartDelay); }
 
 void loadscreen::startgame() { leaveLogoScene(game(), sou); }
 

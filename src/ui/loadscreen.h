@@ -10,6 +10,8 @@ class loadscreen : public engine::Behaviour {
  public:
   engine::ObjectRef sou;  // the music player; none leaves without music
 
+  static constexpr double kStartDelay = 3.0;  // s from start-up to leaving for the menu
+
   void onStart() override;
   void startgame();
 };

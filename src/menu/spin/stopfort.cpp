@@ -2,7 +2,6 @@
 
 #include "menu/spin/spin_banner.h"
 #include "platform/object.h"
-#include "state/vocabulary.h"
 #include "ui/click_sound.h"
 #include "ui/refs.h"
 
@@ -11,7 +10,7 @@ namespace zubly {
 void stopfort::onCreate() { audio = object().get<engine::AudioSource>(); }
 
 void stopfort::onPointerUp() {
-  schedule(&stopfort::after3second, delays::kAfter3Second);
+  schedule(&stopfort::after3second, kStopDelay);
   setShown(thisbtn, false);
 }
 
@@ -19,7 +18,7 @@ void stopfort::after3second() {
   if (pizda) {
     setShown(flag, false);
     setShown(arrow, true);
-    schedule(&stopfort::show, delays::kShow);
+    schedule(&stopfort::show, kResultDelay);
     pizda = false;
     playClick(audio, click);
   }

@@ -18,11 +18,14 @@ class stopfort : public engine::Behaviour {
   engine::ObjectRef success;  // the result panel
   engine::ObjectRef thisbtn;  // this button
 
+  static constexpr double kStopDelay = 0.5;    // s from the release to the stop
+  static constexpr double kResultDelay = 1.1;  // s from the stop to the result
+
   void onCreate() override;
   void onPointerUp() override;
-  // Scheduled 0.5 s after the release: the stop takes effect.
+  // Scheduled kStopDelay after the release: the stop takes effect.
   void after3second();
-  // Scheduled 1.1 s after the stop took effect.
+  // Scheduled kResultDelay after the stop took effect.
   void show();
 
   bool mayStop() const { return pizda; }
