@@ -127,3 +127,14 @@ TEST_F(Hints, TheSimulatorPlaysWithoutThem) {
   runner.run(1);
   EXPECT_FALSE(seen);
 }
+
+// A screen too narrow to play in asks to be turned in the stored language too.
+TEST_F(Hints, TheTurnTheScreenNoticeIsInTheStoredLanguage) {
+  start("ru");
+  EXPECT_EQ(game->narrowScreenNotice, "Поверни экран");
+  game->loadSceneNow(zubly::scenes::kMenu);
+  EXPECT_EQ(game->narrowScreenNotice, "Поверни экран");
+  std::ofstream(folder.path() + zubly::files::kLanguage) << "en";
+  game->loadSceneNow("map2");
+  EXPECT_EQ(game->narrowScreenNotice, "Turn the screen");
+}

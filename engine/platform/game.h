@@ -119,6 +119,9 @@ class Game final : private ObjectHost {
   // Pauses the game (no frames run while paused; audio pauses too).
   void setPaused(bool paused);
   bool paused() const { return paused_; }
+  // What a screen too narrow to play in shows instead of the game ("turn the
+  // screen", in the game's language); the game sets it.
+  std::string narrowScreenNotice = "Turn the screen";
 
   // Scene hold ----------------------------------------------------------------
   // While something is shown over the scene (a full-screen ad, a question, a

@@ -14,6 +14,7 @@
 #include "scenes/map_art.h"
 #include "scenes/map_limits.h"
 #include "scenes/map_objects.h"
+#include "scenes/narrow_screen.h"
 #include "scenes/prefabs/ad_service_prefab.h"
 #include "scenes/prefabs/battle_hud.h"
 #include "scenes/prefabs/battle_intro.h"
@@ -172,6 +173,7 @@ void buildMap(engine::Game& game, const engine::TiledMap& map, Hints hints) {
   const size_t movingBefore = movingBodies(game);
   const int lvl = map.wholeProperty("lvl", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   tuning::applyWorldTuning(game.physics());
+  noteNarrowScreen(game);
   buildAdService(game);
   // A battle has no banner: the control buttons lie where it would go.
   if (Adcontrol* ads = Adcontrol::instance(game); ads && ads->bannerShown()) ads->StopBannerAd();

@@ -286,3 +286,30 @@ TEST(RenderLetterbox, APortraitScreenDrawsTheGameInABandBetweenBars) {
   // The bottom-left button at the band's corner: 50 units in, 50 up.
   EXPECT_TRUE(near(portrait.pixel(19, 455 - 19), kRed)) << portrait.pixel(19, 436);
 }
+
+// The band uses the screen's full width down to a third of its height; on a
+// screen taller still the game is not drawn at all and the game's notice
+// asks for the screen to be turned.
+TEST(RenderLetterbox, AScreenTooNarrowToPlayInAsksToBeTurned) {
+  engine::Canvas canvas;
+  canvas.setScreen(360, 1080);  // the band would be 270 high: a quarter
+  EXPECT_TRUE(canvas.bandTooSmall());
+  canvas.setScreen(360, 640);  // 270 of 640: more than a third
+  EXPECT_FALSE(canvas.bandTooSmall());
+  EXPECT_EQ(canvas.viewport().w, 360) << "the band's full width";
+  canvas.setScreen(1280, 720);
+  EXPECT_FALSE(canvas.bandTooSmall());
+
+  Target tall(360, 1080);
+  ASSERT_TRUE(tall.ok()) << SDL_GetError();
+  engine::Game game;
+  game.log().setEcho(false);
+  addCamera(game);
+  addSprite(game, "blue_square.svg", {0, 0, 0}, {40, 40});  // would fill the band
+  tall.draw(game);
+  const Rgb bars{engine::Renderer::kBars.r, engine::Renderer::kBars.g, engine::Renderer::kBars.b};
+  EXPECT_TRUE(near(tall.pixel(5, 540), bars, 2)) << "no game drawn: " << tall.pixel(5, 540);
+  int lit = 0;  // the notice's letters across the middle
+  for (int x = 0; x < 360; ++x) lit += !near(tall.pixel(x, 540), bars, 40);
+  EXPECT_GT(lit, 10) << "the notice is drawn";
+}

@@ -1,10 +1,13 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
+
 #include "platform/game.h"
 #include "platform/render/canvas_drawer.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/png_encoder.h"
 #include "platform/render/sprite_drawer.h"
+#include "platform/render/text_box.h"
 #include "platform/render/text_renderer.h"
 #include "platform/render/texture_cache.h"
 #include "platform/render/widget_drawer.h"
@@ -41,6 +44,7 @@ bool Renderer::draw(Game& game, const Canvas& canvas, bool force) {
   world_->draw(game, *sprites_, view);
   canvas_->draw(game, screen);
   drawBars(view, w, h);
+  if (screen.bandTooSmall()) drawTurnNotice(game, w, h);
   const uint64_t textures = textures_->changes() + text_->changes();
   const bool same = !force && *list_ == *drawn_ && textures == drawnTextures_;
   if (!same) {
@@ -60,6 +64,17 @@ void Renderer::drawBars(const PixelRect& view, int w, int h) {
   if (view.h >= h) return;
   list_->fill({0, 0, w, view.y}, kBars);
   list_->fill({0, view.y + view.h, w, h - view.y - view.h}, kBars);
+}
+
+// A screen too narrow to play in: the bars cover it all, with the game's
+// notice across the middle.
+void Renderer::drawTurnNotice(const Game& game, int w, int h) {
+  list_->fill({0, 0, w, h}, kBars);
+  TextStyle style;
+  style.pixelSize = std::max(12, w / 12);
+  style.wrapPixels = w * 9 / 10;
+  const SDL_FRect box{0, 0, static_cast<float>(w), static_cast<float>(h)};
+  drawTextInBox(*list_, *text_, game.narrowScreenNotice, style, box, 1);
 }
 
 // The last drawn list still names the freed textures, but only to compare

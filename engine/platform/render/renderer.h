@@ -60,6 +60,7 @@ class Renderer {
 
  private:
   void drawBars(const PixelRect& view, int w, int h);
+  void drawTurnNotice(const Game& game, int w, int h);
 
   SDL_Renderer* sdl_;
   // This frame's list (the drawers record into it), and the one last drawn.

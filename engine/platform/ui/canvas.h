@@ -47,6 +47,9 @@ class Canvas {
  public:
   static constexpr float kReferenceHeight = 720.0f;
   static constexpr float kNarrowestAspect = 4.0f / 3.0f;  // width / height
+  // Below this share of the screen's height the band is too small to play
+  // in, and the screen asks to be turned instead.
+  static constexpr float kLeastBandShare = 1.0f / 3.0f;
 
   void setScreen(int pixelsWide, int pixelsHigh);
   // The whole screen.
@@ -55,6 +58,9 @@ class Canvas {
   // The part of the screen the game draws in: all of it, or on a screen
   // narrower than 4:3 a 4:3 band across its middle.
   PixelRect viewport() const { return view_; }
+  // The band would be under kLeastBandShare of the screen (a tall, narrow
+  // portrait window): the game asks for the screen to be turned.
+  bool bandTooSmall() const { return static_cast<float>(view_.h) < kLeastBandShare * static_cast<float>(h_); }
   float scale() const { return static_cast<float>(view_.h) / kReferenceHeight; }  // pixels per unit
   float width() const { return static_cast<float>(view_.w) / scale(); }
   float height() const { return kReferenceHeight; }

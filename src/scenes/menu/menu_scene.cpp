@@ -11,6 +11,8 @@
 // ("lockLevel1" ... "lockLevel4" over modes 2 to 5, "NoRank2" ... "NoRank5").
 #include "scenes/menu/menu_scene.h"
 
+#include "scenes/narrow_screen.h"
+
 #include <memory>
 
 #include "menu/buylevel.h"
@@ -222,7 +224,10 @@ void registerMenuScene(engine::Game& game, const MenuSceneDef& def) {
   game.scenes().prepare(scenes::kMenu, [ahead, url = def.probeAddress](engine::Game& g) {
     ahead->start(*g.services().ahead, g.services().http, url);
   });
-  game.scenes().add(scenes::kMenu, [ahead, def](engine::Game& g) { buildMenuScene(g, def, ahead->take()); });
+  game.scenes().add(scenes::kMenu, [ahead, def](engine::Game& g) {
+    noteNarrowScreen(g);  // the language may have changed since
+    buildMenuScene(g, def, ahead->take());
+  });
 }
 
 }  // namespace zubly
