@@ -42,7 +42,12 @@ void menucamera::onCreate() {
 
 void menucamera::onStart() {
   const SaveFiles saves = saveFilesOf(game());
-  wifi = !GetHtmlFromUri(probeAddress).empty();
+  // A probe started ahead and still under way is not waited for: the rating
+  // shows offline until its answer comes (onFrame).
+  if (probe && probe->url() == probeAddress && !probe->done())
+    pendingProbe_ = std::move(probe);
+  else
+    wifi = !GetHtmlFromUri(probeAddress).empty();
 
   // Which files get their defaults, told before they are written.
   std::set<std::string> absent;
@@ -137,6 +142,13 @@ void menucamera::toenglish() {
 }
 void menucamera::torussian() {
   applyCaptions(view->captions, Language::Russian, CaptionCopy::Menu, rudialog, game().random());
+}
+
+void menucamera::onFrame() {
+  if (!pendingProbe_ || !pendingProbe_->done()) return;
+  wifi = !probe::pageStart(pendingProbe_->wait()).empty();
+  pendingProbe_.reset();
+  refreshtop();
 }
 
 std::string menucamera::GetHtmlFromUri(const std::string& resource) {

@@ -42,6 +42,8 @@ class menucamera : public engine::Behaviour, public CoinDisplay {
   void onCreate() override;
   // The start-up.
   void onStart() override;
+  // Takes the answer of a probe the start-up did not wait for, once it is in.
+  void onFrame() override;
 
   // The start of the page at `resource`: 80 characters, or empty when it
   // cannot be fetched. Takes the probe started ahead when it is of that page.
@@ -69,6 +71,7 @@ class menucamera : public engine::Behaviour, public CoinDisplay {
   void toenglish();
   void torussian();
 
+  std::shared_ptr<engine::BackgroundFetch> pendingProbe_;  // under way when the start-up ran
   int32_t levelup = 0;
   int32_t hat = 0;
   int32_t forhat = 0;

@@ -4,14 +4,18 @@
 
 namespace engine {
 
-// The whole request in one step: a blocking GET cannot be cut.
+// The whole request in one step.
 class BackgroundFetch::Work : public AheadWork {
  public:
   Work(std::shared_ptr<HttpClient> client, HttpRequest request)
       : client_(std::move(client)), request_(std::move(request)) {}
-  bool step(const StopToken&) override {
+  // A stop (the owner is gone: the game quits, the menu went) abandons the
+  // request at once instead of waiting out its time limits.
+  bool step(const StopToken& stop) override {
     try {
-      response_ = client_->get(request_);
+      HttpRequest request = request_;
+      request.abandoned = [&stop] { return stop.stop_requested(); };
+      response_ = client_->get(request);
     } catch (const std::exception& e) {
       response_ = HttpResponse{.error = e.what()};
     }

@@ -17,7 +17,8 @@ class BackgroundFetch {
   // Starts the request at once. Without a client the response is "not
   // reached" from the start.
   BackgroundFetch(Preparer& preparer, std::shared_ptr<HttpClient> client, HttpRequest request);
-  // Waits for a request under way, so none outlives its owner.
+  // Abandons a request under way (it ends within milliseconds, unanswered),
+  // so none outlives its owner and no one waits for an answer not wanted.
   ~BackgroundFetch();
   BackgroundFetch(const BackgroundFetch&) = delete;
   BackgroundFetch& operator=(const BackgroundFetch&) = delete;

@@ -19,6 +19,31 @@ size_t onData(char* data, size_t size, size_t count, void* user) {
   // Returning less than given stops the transfer once the cap is reached.
   return n <= room ? n : 0;
 }
+// How often an abandoned request is noticed, at the latest.
+constexpr int kAbandonCheckMs = 10;
+
+// The transfer, looking between waits of at most kAbandonCheckMs whether
+// the request is abandoned; curl's own time limits hold as with a blocking
+// perform.
+CURLcode perform(CURL* curl, const HttpRequest& request) {
+  if (!request.abandoned) return curl_easy_perform(curl);
+  CURLM* multi = curl_multi_init();
+  if (!multi) return CURLE_OUT_OF_MEMORY;
+  curl_multi_add_handle(multi, curl);
+  CURLcode code = CURLE_ABORTED_BY_CALLBACK;
+  int running = 1;
+  while (running > 0 && !request.abandoned()) {
+    if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+    if (running > 0) curl_multi_poll(multi, nullptr, 0, kAbandonCheckMs, nullptr);
+  }
+  int queued = 0;
+  while (CURLMsg* m = curl_multi_info_read(multi, &queued))
+    if (m->msg == CURLMSG_DONE && m->easy_handle == curl) code = m->data.result;
+  curl_multi_remove_handle(multi, curl);
+  curl_multi_cleanup(multi);
+  return code;
+}
+
 }  // namespace
 
 HttpResponse CurlHttpClient::get(const HttpRequest& request) {
@@ -43,7 +68,7 @@ HttpResponse CurlHttpClient::get(const HttpRequest& request) {
   curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &capped);
-  CURLcode code = curl_easy_perform(curl);
+  CURLcode code = perform(curl, request);
   bool capReached = code == CURLE_WRITE_ERROR && r.body.size() >= request.maxBytes;
   if (code == CURLE_OK || capReached) {
     r.reached = true;

@@ -2,6 +2,7 @@
 // Device services behind small interfaces. Each has a real desktop
 // implementation (desktop_services.h); tests substitute their own.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,10 @@ struct HttpRequest {
   size_t maxBytes = 64 * 1024;  // read at most this much of the body
   long connectTimeoutMs = 2000;
   long totalTimeoutMs = 4000;
+  // Asked again and again while the request runs (every few milliseconds):
+  // true ends it at once, unanswered. For a request whose answer nobody
+  // waits for any more (the game quits, the menu that wanted it is gone).
+  std::function<bool()> abandoned;
 };
 
 struct HttpResponse {
