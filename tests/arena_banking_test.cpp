@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/controls.h"
+#include "arena/chest_tally.h"
+#include "arena/sunduck.h"
 #include "battle_end/dounlecoin.h"
 #include "platform/frontend/key_router.h"
 #include "platform/frontend/pointer_router.h"
@@ -13,6 +15,7 @@
 #include "rewards/adcontrol.h"
 #include "scenes/prefabs/ad_service_prefab.h"
 #include "scenes/prefabs/battle_hud.h"
+#include "scenes/prefabs/props/props.h"
 #include "state/save_files.h"
 #include "state/vocabulary.h"
 #include "support/ad_rig.h"
@@ -202,5 +205,41 @@ TEST_F(Banking, OkBanksOnceHoweverItIsPressedAgain) {
     EXPECT_EQ(g.sceneName(), zubly::scenes::kMenu);
     rig.tap("adclose");  // unless the second Back closed the interstitial already
     g.frame();
+  }
+}
+
+// A chest's coins go into the coin file when it opens and stand on a line
+// of their own on the outcome panel, in the stored language; OK then banks
+// the panel's amount alone, so the battle adds both, once.
+TEST_F(Banking, TheChestsCoinsAreALineOfTheirOwn) {
+  for (const char* language : {"en", "ru"}) {
+    SCOPED_TRACE(language);
+    rig.folder.write(zubly::files::kLanguage, language);
+    rig.folder.write(zubly::files::kCoins, "1000");
+    engine::Object* chest = nullptr;
+    engine::Object* shot = nullptr;
+    rig.game->scenes().add("chest battle", [&](engine::Game& g) {
+      zubly::buildAdService(g);
+      hud = zubly::buildBattleHud(g);
+      engine::Object& camera = g.create("camera");
+      camera.setTag(zubly::tags::kMainCamera);
+      camera.add<zubly::ChestTally>().lines = hud.chestlines;
+      chest = &zubly::props::makeChest(g, {0, 0});
+      shot = &g.create("shot");
+      shot->setTag(zubly::tags::kBullet);
+    });
+    rig.game->loadSceneNow("chest battle");
+    rig.game->frame();
+    chest->get<zubly::sunduck>()->onTriggerEnter(*shot);
+    EXPECT_EQ(coinFile(), "1100") << "paid when it opens";
+    label(hud.textwin) = "321";
+    hud.win->setActive(true);
+    EXPECT_TRUE(rig.shown("chestwin"));
+    EXPECT_EQ(rig.textOf("chestwin"), language == std::string("en") ? "+100 from a chest" : "+100 из сундука");
+    ASSERT_TRUE(rig.tap("collect"));
+    EXPECT_EQ(coinFile(), "1421") << "the panel's 321 and the chest's 100, each once";
+    rig.game->frame();
+    rig.tap("adclose");
+    rig.game->frame();
   }
 }

@@ -21,13 +21,22 @@ const kTypes = {
   ".json": "application/json",
 };
 
-// Serves `root` on 127.0.0.1 at a port the system picks; resolves to
+// Serves `root` on 127.0.0.1 at a port the system picks, and beside it the
+// files of `extra` ({ "name.html": text, ... }: pages the checks write for
+// themselves, never part of the build folder); resolves to
 // { url, close, bytesSent }.
-function serve(root) {
+function serve(root, extra = {}) {
   const base = fs.realpathSync(root);
   let bytesSent = 0;
   const server = http.createServer((req, res) => {
     const rel = decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/^\/+/, "") || "index.html";
+    if (Object.prototype.hasOwnProperty.call(extra, rel)) {
+      const body = Buffer.from(extra[rel]);
+      bytesSent += body.length;
+      res.writeHead(200, { "Content-Type": kTypes[path.extname(rel)] || "application/octet-stream", "Cache-Control": "no-cache" });
+      res.end(body);
+      return;
+    }
     const file = path.resolve(base, rel);
     if (!file.startsWith(base + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404);

@@ -3,7 +3,9 @@
 // a battle entered through the modes and its fee, a held touch that runs the
 // hero (two fingers on two buttons at once), Back, a hidden page and a
 // portrait phone pausing the game, the battle left by its abort button, and
-// a reload that keeps the coins. Screenshots of menu and battle are checked
+// a reload that keeps the coins; then, on pages of the checks' own, a battle
+// that ends by itself banked by touch and kept, and a rank bought by touch
+// with seeded coins and kept. Screenshots of menu and battle are checked
 // for sanity.
 //   node tests/web/web_checks.js BUILD_WEB_DIR [SCREENSHOT_DIR]
 "use strict";
@@ -77,8 +79,75 @@ async function gameTime(page) {
   return (await page.dump()).time;
 }
 
+// The game's data folder in the page (SDL's preference folder, in IndexedDB).
+const kData = "/libsdl/zubly/Zubly/";
+
+// A page of the checks' own, served beside the build and never part of it:
+// the real index.html with one script before the game's that gives the game
+// `args` as its command line and, once the stored data folder is read back
+// and before main runs, writes `files` ({ path: text }) into the page's file
+// system. The shipped page passes no command line and writes nothing.
+function launchPage(name, { args = [], files = {} }) {
+  const index = fs.readFileSync(path.join(root, "index.html"), "utf8");
+  const game = '<script async src="zubly.js"></script>';
+  if (!index.includes(game)) throw new Error(`index.html no longer loads the game by ${game}`);
+  const setup = `"use strict";
+(function () {
+  var setup = ${JSON.stringify({ args, files })};
+  Module.arguments = setup.args;
+  var started = Module.onRuntimeInitialized;
+  Module.onRuntimeInitialized = function () {
+    Object.keys(setup.files).forEach(function (file) {
+      var at = "";
+      file.split("/").slice(1, -1).forEach(function (part) {
+        at += "/" + part;
+        try { Module.FS.mkdir(at); } catch (e) {}
+      });
+      Module.FS.writeFile(file, setup.files[file]);
+    });
+    window.zublySeeded = true;
+    if (started) started();
+  };
+})();
+`;
+  return {
+    [`${name}.html`]: index.replace(game, `<script src="${name}.js"></script>\n${game}`),
+    [`${name}.js`]: setup,
+  };
+}
+const kDrownMap = fs.readFileSync(path.join(__dirname, "..", "fixtures", "maps", "drown.tmj"), "utf8");
+
+async function readData(page, file) {
+  return page.eval(`(() => { try { return Module.FS.readFile(${JSON.stringify(kData + file)}, { encoding: "utf8" }).trim(); } catch (e) { return null; } })()`);
+}
+// Waits until the page has written its data folder to IndexedDB after the
+// `writes`-th write.
+async function storedAfter(page, writes, what) {
+  await page.waitFor(`Module.zublyStorage.writes > ${writes} && !Module.zublyStorage.busy`, `the data folder stored after ${what}`);
+}
+async function storageWrites(page) {
+  return page.eval("Module.zublyStorage.writes");
+}
+// Opens `url` afresh (the page's memory gone, the data folder read back
+// from IndexedDB) and waits for the menu.
+async function openMenu(page, url) {
+  await page.eval("window.zublyOldPage = true");
+  await page.navigate(url);
+  await page.waitFor("!window.zublyOldPage && Module.zublyFirstFrame", `the first frame of ${url}`);
+  await sceneIs(page, "Scene1");
+  await shown(page, "play");
+  await sleep(1000);
+}
+
 async function main() {
-  const server = await serve(root);
+  const server = await serve(root, {
+    // The small map whose only bot drops into the water: a battle the hero
+    // wins by standing still, decided within a few seconds; every ad filled,
+    // so the interstitial after OK comes for certain.
+    ...launchPage("check-drown", { args: ["--map", "/checks/drown.tmj", "--ad-fill", "always"], files: { "/checks/drown.tmj": kDrownMap } }),
+    // The menu with 3500 coins in the coin file at rank 1.
+    ...launchPage("check-rich", { files: { [kData + "mon.txt"]: "3500" } }),
+  });
   const browser = await Browser.launch();
   try {
     const page = await browser.newPhonePage();
@@ -231,6 +300,67 @@ async function main() {
     const reloaded = await page.dump();
     check(label(reloaded, "text1") === kept, `a reload keeps the coins (${kept} -> ${label(reloaded, "text1")})`);
     check(/[А-Яа-яЁё]/.test(label(reloaded, "stat") || ""), "and the language");
+
+    // Banking: a battle that ends by itself, its OK by touch, the coins in
+    // the coin file and on the menu, and still there when the page is opened
+    // again.
+    const coinsBeforeWin = Number(kept);
+    await page.eval("window.zublyOldPage = true");
+    await page.navigate(server.url + "check-drown.html");
+    await page.waitFor("!window.zublyOldPage && window.zublySeeded && Module.zublyFirstFrame", "the first frame of the battle page");
+    const inBattle = await sceneIs(page, "drown", 15000).then(() => true, () => false);
+    check(inBattle, `the checks' page starts the small map's battle (scene ${(await page.dump()).scene})`);
+    const collect = await shown(page, "collect", 30000).catch(() => null);
+    check(!!collect, "the battle ends by itself with the win panel and its OK (collect) within 30 s");
+    if (collect) {
+      const prize = Number(label(await page.dump(), "textwin"));
+      check(prize > 0, `the win panel shows the coins won (${prize})`);
+      await page.screenshot(path.join(shots, "web_won.png"));
+      const writes = await storageWrites(page);
+      await page.tap("collect");
+      await sceneIs(page, "Scene1", 15000);
+      const ad = await shown(page, "adclose", 5000).catch(() => null);
+      check(!!ad, "the interstitial comes over the menu after OK");
+      if (ad) {
+        await page.tap("adclose");
+        await sleep(500);
+        check((await page.where("adclose")) === null, "its close button by touch takes the interstitial away");
+      }
+      const banked = coinsBeforeWin + prize;
+      check(label(await page.dump(), "text1") === String(banked), `the menu shows the banked coins (${coinsBeforeWin} + ${prize} -> ${label(await page.dump(), "text1")})`);
+      check((await readData(page, "mon.txt")) === String(banked), `the coin file holds them (${await readData(page, "mon.txt")})`);
+      await storedAfter(page, writes, "banking");
+      await openMenu(page, server.url + "index.html");
+      check(label(await page.dump(), "text1") === String(banked), `the banked coins stay when the page is opened again (${label(await page.dump(), "text1")}, ${banked} banked)`);
+    }
+
+    // The rank shop sells rank 2 for 3000 of 3500 seeded coins, by touch;
+    // the menu's badge and number show rank 2 then and after the page is
+    // opened again.
+    await openMenu(page, server.url + "check-rich.html");
+    check(label(await page.dump(), "text1") === "3500", `the seeded coin file reads 3500 on the menu (${label(await page.dump(), "text1")})`);
+    await page.tap("rankcard");
+    await shown(page, "buybtn");
+    check(label(await page.dump(), "price") === "3000", `the shop asks 3000 for rank 2 (${label(await page.dump(), "price")})`);
+    const writesBeforeBuy = await storageWrites(page);
+    await page.tap("buybtn");
+    const bought = !!(await shown(page, "youbuyit", 5000).catch(() => null));
+    check(bought, "buying says the new rank is bought (youbuyit)");
+    const rankShown = (dump) => ({
+      number: label(dump, "zvannum"),
+      badges: Array.from({ length: 10 }, (_, i) => `uro${i + 1}`).filter((n) => objectNamed(dump, n) && objectNamed(dump, n).shown),
+      coins: label(dump, "text1"),
+    });
+    const isRank2 = (r) => r.number === "2" && r.badges.join() === "uro2" && r.coins === "500";
+    let rank = rankShown(await page.dump());
+    check(isRank2(rank), `after buying: rank number 2, badge uro2 alone, 500 coins (${JSON.stringify(rank)})`);
+    check(label(await page.dump(), "price") === "4500", `the shop asks 4500 for rank 3 next (${label(await page.dump(), "price")})`);
+    const files = [await readData(page, "uro.txt"), await readData(page, "mon.txt")];
+    check(files[0] === "2" && files[1] === "500", `the rank and coin files hold 2 and 500 (${files.join(", ")})`);
+    if (bought) await storedAfter(page, writesBeforeBuy, "the purchase");
+    await openMenu(page, server.url + "index.html");
+    rank = rankShown(await page.dump());
+    check(isRank2(rank), `the bought rank and the coins left stay when the page is opened again (${JSON.stringify(rank)})`);
     const errors = page.console.filter((l) => /exception|abort|Uncaught/i.test(l));
     check(errors.length === 0, `no errors on the page's console${errors.length ? ": " + errors.join(" | ") : ""}`);
   } finally {
