@@ -63,13 +63,15 @@ engine::ObjectRef buildArmedHero(MapContext& c, engine::Vec2 at) {
   def.camera = c.camera;
   def.waterwool = waterSplash(c.game);
   HeroParts parts = buildHero(c.game, def);
+  // Each gun's clips, as its row names them.
   const engine::ClipLibrary& clips = c.game.clips();
-  arm<gun1>(c, parts, 1).gun1boom = clips.get("gun1boom");
-  arm<gun3>(c, parts, 3).gun3boom = clips.get("gun3boom");
-  arm<gun4>(c, parts, 4).gun4boom = clips.get("gun4boom");
+  auto clip = [&clips](int number) { return clips.get(loadout::gunRow(number).clip); };
+  arm<gun1>(c, parts, 1).gun1boom = clip(1);
+  arm<gun3>(c, parts, 3).gun3boom = clip(3);
+  arm<gun4>(c, parts, 4).gun4boom = clip(4);
   auto& g5 = arm<gun5>(c, parts, 5);
-  g5.boom1 = clips.get("gun5boom1");
-  g5.boom2 = clips.get("gun5boom2");
+  g5.boom1 = clip(5);
+  g5.boom2 = clips.get(loadout::gunRow(5).clip2);
   armBlade(c, *parts.guns[loadout::gunIndex(7)]);
   return parts.object->ref();
 }
