@@ -12,7 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -117,15 +116,21 @@ class KillRig {
           at += sizeof(inotify_event) + e->len;
         }
     };
-    if (killAfterUs) {
-      const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-      while (!moveBegan && std::chrono::steady_clock::now() < limit) readEvents(5);
-      EXPECT_TRUE(moveBegan) << move_.name << ": the move never began";
-      ::usleep(static_cast<useconds_t>(*killAfterUs));
-      out.killed = ::kill(pid, SIGKILL) == 0;
-    }
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    bool ended = false;  // the game ended by itself
+    if (killAfterUs) {
+      // However slow the machine, the move comes before the script's end.
+      while (!moveBegan && !ended) {
+        readEvents(5);
+        ended = ::waitpid(pid, &status, WNOHANG) == pid;
+      }
+      EXPECT_TRUE(moveBegan) << move_.name << ": the game ended without the move";
+      if (!ended) {
+        ::usleep(static_cast<useconds_t>(*killAfterUs));
+        out.killed = ::kill(pid, SIGKILL) == 0;
+      }
+    }
+    if (!ended) ::waitpid(pid, &status, 0);
     if (!killAfterUs) {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << move_.name << ": " << status;
     }
