@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "app/controls.h"
 #include "app/data_folder_claim.h"
+#include "app/scene_art_list.h"
 #include "app/script_loading.h"
 #include "platform/audio/clip_prerenderer.h"
 #include "platform/audio/sdl_mixer_audio.h"
@@ -31,6 +32,7 @@
 #include "sound/sound_bank.h"
 #include "state/money_move.h"
 #include "state/save_access.h"
+#include "state/vocabulary.h"
 
 namespace zubly {
 
@@ -57,6 +59,9 @@ static std::unique_ptr<engine::ScriptRunner> makeRunner(engine::Script script, c
 }
 
 namespace {
+
+// Pieces of work the menu's pictures are split over (threads on the desktop).
+constexpr int kMenuArtParts = 4;
 
 // Everything a run needs, owned by its loop: on the desktop the loop runs
 // on runApp's stack; in a browser runApp returns and the page's frames run
@@ -151,6 +156,16 @@ int runApp(int argc, const char* const* argv) {
   if (!run->frontend) {
     std::fprintf(stderr, "zubly: cannot start: %s\n", error.c_str());
     return kExitStartFailed;
+  }
+
+  // The logo holds its seconds before the menu: the menu's pictures are
+  // rasterised meanwhile, split over several pieces of work.
+  if (!opt.headless && scene == scenes::kLogo) {
+    std::vector<engine::ArtSize> menuArt = sceneArtList(game, scenes::kMenu, run->frontend->screenCanvas());
+    if (!menuArt.empty())
+      run->frontend->prepareAhead(game, scenes::kMenu,
+                                  std::make_shared<engine::ArtAhead>(*game.services().ahead, *assets,
+                                                                     std::move(menuArt), kMenuArtParts));
   }
 
   if (script) run->runner = makeRunner(std::move(*script), opt.script, *run->frontend);

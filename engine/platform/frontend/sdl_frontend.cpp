@@ -182,6 +182,12 @@ void SdlFrontend::present(Game& game) {
   dirty_ = redraw_ = false;
 }
 
+void SdlFrontend::prepareAhead(Game& game, std::string scene, std::shared_ptr<ArtAhead> ahead) {
+  nextScene_ = std::move(scene);
+  nextAhead_ = std::move(ahead);
+  aheadLoads_ = game.scenes().loads();
+}
+
 // A newly built scene, or a new window size, has its pictures rasterised
 // before its first frame is drawn.
 void SdlFrontend::prepareScene(Game& game) {
@@ -189,6 +195,11 @@ void SdlFrontend::prepareScene(Game& game) {
   if (game.scenes().loads() == preparedLoads_ && canvas.pixelsWide() == preparedWide_ &&
       canvas.pixelsHigh() == preparedHigh_)
     return;
+  // Kept through the scene shown when it was started, taken by the next.
+  if (nextAhead_ && game.scenes().loads() != aheadLoads_) {
+    if (game.scenes().current() == nextScene_) renderer_->textures().useAhead(nextAhead_);
+    nextAhead_.reset();
+  }
   renderer_->prepare(game, canvas);
   preparedLoads_ = game.scenes().loads();
   preparedWide_ = canvas.pixelsWide();

@@ -9,6 +9,7 @@
 // over an offscreen surface serves only screenshots, and frames run unpaced.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,12 @@ class SdlFrontend : public Frontend {
   // scene shows are prepared ahead while the window opens (rasterised at
   // the window's first size), and its first frame only uploads them.
   static std::unique_ptr<SdlFrontend> open(FrontendDef def, std::string& error, const Game* first = nullptr);
+  // Pictures of the scene `scene` rasterised ahead (Renderer::artToPrepare's
+  // list of it, started now): the texture cache takes them when that scene
+  // is next prepared. Dropped unused if another scene is prepared first.
+  void prepareAhead(Game& game, std::string scene, std::shared_ptr<ArtAhead> ahead);
+  // The canvas a scene's pictures are listed for: the screen as it is now.
+  const Canvas& screenCanvas() const { return input_.canvas(); }
   ~SdlFrontend() override;
   SdlFrontend(const SdlFrontend&) = delete;
   SdlFrontend& operator=(const SdlFrontend&) = delete;
@@ -80,6 +87,9 @@ class SdlFrontend : public Frontend {
   // The scene load and target size whose pictures were last prepared.
   uint64_t preparedLoads_ = 0;
   int preparedWide_ = 0, preparedHigh_ = 0;
+  std::string nextScene_;
+  std::shared_ptr<ArtAhead> nextAhead_;
+  uint64_t aheadLoads_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/render/art_ahead.h"
 
+#include <algorithm>
+
 #include "platform/render/svg_raster.h"
 #include "platform/render/texture_cache.h"
 
@@ -63,16 +65,32 @@ class ArtAhead::Work : public AheadWork {
   std::atomic<Uint32> format_{SDL_PIXELFORMAT_UNKNOWN};
 };
 
-ArtAhead::ArtAhead(Preparer& preparer, Assets assets, std::vector<ArtSize> pictures)
-    : work_(std::make_shared<Work>(std::move(assets), std::move(pictures))), job_(preparer.start(work_)) {}
+ArtAhead::ArtAhead(Preparer& preparer, Assets assets, std::vector<ArtSize> pictures, int parts) {
+  const size_t n = static_cast<size_t>(std::max(1, parts));
+  std::vector<std::vector<ArtSize>> split(n);
+  size_t next = 0;
+  for (ArtSize& p : pictures) {
+    const size_t part = next % n;
+    if (!partOf_.emplace(Work::Key{p.path, p.w, p.h}, part).second) continue;  // asked twice
+    split[part].push_back(std::move(p));
+    ++next;
+  }
+  for (auto& list : split) works_.push_back(std::make_shared<Work>(assets, std::move(list)));
+  for (auto& work : works_) jobs_.push_back(preparer.start(work));
+}
 
-ArtAhead::~ArtAhead() { job_.reset(); }
+ArtAhead::~ArtAhead() { jobs_.clear(); }
 
-void ArtAhead::useWindowFormat(Uint32 format) { work_->setFormat(format); }
+void ArtAhead::useWindowFormat(Uint32 format) {
+  for (auto& work : works_) work->setFormat(format);
+}
 
 SDL_Surface* ArtAhead::take(const std::string& path, int w, int h) {
-  job_->finish();
-  return work_->take(Work::Key{path, w, h});
+  Work::Key key{path, w, h};
+  auto it = partOf_.find(key);
+  if (it == partOf_.end()) return nullptr;
+  jobs_[it->second]->finish();
+  return works_[it->second]->take(key);
 }
 
 }  // namespace engine

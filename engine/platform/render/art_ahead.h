@@ -26,8 +26,10 @@ struct ArtSize {
 
 class ArtAhead {
  public:
-  // Starts rasterising every picture at once, one picture a step.
-  ArtAhead(Preparer& preparer, Assets assets, std::vector<ArtSize> pictures);
+  // Starts rasterising every picture at once, one picture a step, split
+  // over `parts` pieces of work (run side by side where the preparer has
+  // threads), the pictures dealt to them in turn.
+  ArtAhead(Preparer& preparer, Assets assets, std::vector<ArtSize> pictures, int parts = 1);
   // Stops the work and frees what was not taken.
   ~ArtAhead();
   ArtAhead(const ArtAhead&) = delete;
@@ -47,8 +49,9 @@ class ArtAhead {
 
  private:
   class Work;
-  std::shared_ptr<Work> work_;
-  std::unique_ptr<AheadJob> job_;
+  std::vector<std::shared_ptr<Work>> works_;
+  std::vector<std::unique_ptr<AheadJob>> jobs_;
+  std::map<std::tuple<std::string, int, int>, size_t> partOf_;
 };
 
 }  // namespace engine
