@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/render/art_ahead.h"
 #include "platform/render/svg_raster.h"
@@ -46,6 +47,28 @@ TEST(RenderArtAhead, GivesEachAskedPictureOnceAsRasterisedThere) {
                         Case{fixture("no_such.svg"), 8, 8}})
     EXPECT_EQ(ahead.take(c.path, c.w, c.h), nullptr) << c.path << " " << c.w << "x" << c.h;
   // The one never taken is freed with the ArtAhead.
+}
+
+// Split over several pieces of work (threads here), each picture is still
+// given once, from whichever piece rasterised it, at the size asked.
+TEST(RenderArtAhead, SplitOverSeveralPiecesGivesEachPictureOnce) {
+  const std::string red = fixture("red_square.svg"), blue = fixture("blue_square.svg");
+  std::vector<engine::ArtSize> asked;
+  for (int s = 4; s <= 40; s += 4) asked.push_back({s % 8 ? red : blue, s, s + 2});
+  asked.push_back({red, 4, 6});  // asked twice
+  engine::ArtAhead ahead(zubly::test::workerThreads(), zubly::test::sourceAssets(), asked, 3);
+  for (size_t i = 0; i + 1 < asked.size(); ++i) {
+    const engine::ArtSize& a = asked[i];
+    SDL_Surface* taken = ahead.take(a.path, a.w, a.h);
+    ASSERT_NE(taken, nullptr) << a.path << " " << a.w;
+    SDL_Surface* here = engine::rasteriseSvg(*zubly::test::sourceAssets().read(a.path), a.w, a.h);
+    ASSERT_NE(here, nullptr);
+    EXPECT_TRUE(samePixels(taken, here)) << a.path << " " << a.w;
+    SDL_FreeSurface(here);
+    SDL_FreeSurface(taken);
+    EXPECT_EQ(ahead.take(a.path, a.w, a.h), nullptr);
+  }
+  EXPECT_EQ(ahead.take(red, 40, 24), nullptr);  // never asked
 }
 
 // Given the window's format, the worker keeps the opaque pictures in it, as
