@@ -50,6 +50,14 @@ class SceneDirector {
   }
   // Scenes built so far: changes with every load, also of the same scene.
   uint64_t loads() const { return loads_; }
+  // The scene that will be loaded next, said seconds ahead (a pause before
+  // it runs): a frontend may prepare its pictures meanwhile.
+  void announce(std::string name) {
+    announced_ = std::move(name);
+    ++announcements_;
+  }
+  const std::string& announced() const { return announced_; }
+  uint64_t announcements() const { return announcements_; }
 
  private:
   std::map<std::string, Builder> builders_;
@@ -58,6 +66,8 @@ class SceneDirector {
   std::optional<std::string> pending_;
   std::string current_;
   uint64_t loads_ = 0;
+  std::string announced_;
+  uint64_t announcements_ = 0;
 };
 
 }  // namespace engine

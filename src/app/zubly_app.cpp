@@ -60,7 +60,7 @@ static std::unique_ptr<engine::ScriptRunner> makeRunner(engine::Script script, c
 
 namespace {
 
-// Pieces of work the menu's pictures are split over (threads on the desktop).
+// Pieces of work a coming scene's pictures are split over (threads on the desktop).
 constexpr int kMenuArtParts = 4;
 
 // Everything a run needs, owned by its loop: on the desktop the loop runs
@@ -167,6 +167,15 @@ int runApp(int argc, const char* const* argv) {
                                   std::make_shared<engine::ArtAhead>(*game.services().ahead, *assets,
                                                                      std::move(menuArt), kMenuArtParts));
   }
+
+  // So are a battle's during the mode's pause before it (or any scene
+  // announced seconds ahead).
+  if (!opt.headless)
+    run->frontend->listAnnouncedScenesWith(
+        [](engine::Game& g, const std::string& name, const engine::Canvas& canvas) {
+          return sceneArtList(g, name, canvas);
+        },
+        kMenuArtParts);
 
   if (script) run->runner = makeRunner(std::move(*script), opt.script, *run->frontend);
   run->loop.emplace(game, run->frontend.get(), run->runner.get(), engine::RunLimits{opt.frames});

@@ -40,6 +40,7 @@ void ModeEntry::onPointerUp() {
   schedule(&ModeEntry::loadlevels,
            static_cast<double>(game().random().range(static_cast<float>(kLoadDelayMin),
                                                      static_cast<float>(kLoadDelayMax))));
+  game().scenes().announce(mode_.scene);
   setShown(load, true);
   setShown(gobtn, false);
 }

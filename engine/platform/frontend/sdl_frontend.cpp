@@ -192,6 +192,13 @@ void SdlFrontend::prepareAhead(Game& game, std::string scene, std::shared_ptr<Ar
 // before its first frame is drawn.
 void SdlFrontend::prepareScene(Game& game) {
   const Canvas& canvas = input_.canvas();
+  if (lister_ && game.scenes().announcements() != announcementsSeen_) {
+    announcementsSeen_ = game.scenes().announcements();
+    const std::string& next = game.scenes().announced();
+    std::vector<ArtSize> art = lister_(game, next, canvas);
+    if (!art.empty())
+      prepareAhead(game, next, std::make_shared<ArtAhead>(*game.services().ahead, def_.assets, std::move(art), listerParts_));
+  }
   if (game.scenes().loads() == preparedLoads_ && canvas.pixelsWide() == preparedWide_ &&
       canvas.pixelsHigh() == preparedHigh_)
     return;

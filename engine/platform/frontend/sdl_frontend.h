@@ -10,6 +10,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,7 @@
 namespace engine {
 
 class ArtAhead;
+struct ArtSize;
 class Renderer;
 
 struct FrontendDef {
@@ -42,6 +45,13 @@ class SdlFrontend : public Frontend {
   // list of it, started now): the texture cache takes them when that scene
   // is next prepared. Dropped unused if another scene is prepared first.
   void prepareAhead(Game& game, std::string scene, std::shared_ptr<ArtAhead> ahead);
+  // How a frontend lists the pictures of a scene announced to come next
+  // (SceneDirector::announce), to rasterise them ahead in `parts` pieces.
+  using SceneLister = std::function<std::vector<ArtSize>(Game&, const std::string&, const Canvas&)>;
+  void listAnnouncedScenesWith(SceneLister lister, int parts) {
+    lister_ = std::move(lister);
+    listerParts_ = parts;
+  }
   // The canvas a scene's pictures are listed for: the screen as it is now.
   const Canvas& screenCanvas() const { return input_.canvas(); }
   ~SdlFrontend() override;
@@ -90,6 +100,9 @@ class SdlFrontend : public Frontend {
   std::string nextScene_;
   std::shared_ptr<ArtAhead> nextAhead_;
   uint64_t aheadLoads_ = 0;
+  SceneLister lister_;
+  int listerParts_ = 1;
+  uint64_t announcementsSeen_ = 0;
 };
 
 }  // namespace engine
