@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +64,7 @@ struct Outcome {
 class KillRig {
  public:
   explicit KillRig(const Move& move) : move_(move) {
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     std::ofstream(dir_ + "/run.txt") << move.script;
   }
 
@@ -97,9 +99,16 @@ class KillRig {
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
+    // A group of its own: behind an emulator the game runs under a time
+    // limit's process, and a kill must reach the game, not only that parent.
+    posix_spawnattr_t group;
+    posix_spawnattr_init(&group);
+    posix_spawnattr_setflags(&group, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&group, 0);
     pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data()), 0);
+    EXPECT_EQ(posix_spawn(&pid, argv[0], &quiet, &group, argv.data(), envp.data()), 0);
     posix_spawn_file_actions_destroy(&quiet);
+    posix_spawnattr_destroy(&group);
 
     Outcome out;
     bool moveBegan = false;
@@ -127,10 +136,14 @@ class KillRig {
       EXPECT_TRUE(moveBegan) << move_.name << ": the game ended without the move";
       if (!ended) {
         ::usleep(static_cast<useconds_t>(*killAfterUs));
-        out.killed = ::kill(pid, SIGKILL) == 0;
+        out.killed = ::kill(-pid, SIGKILL) == 0;
       }
     }
     if (!ended) ::waitpid(pid, &status, 0);
+    // The rest of the group (the emulated game, handed to this process as
+    // its subreaper when its parent died) is gone too before the files are read.
+    while (::waitpid(-pid, nullptr, 0) > 0) {
+    }
     if (!killAfterUs) {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << move_.name << ": " << status;
     }
@@ -148,7 +161,9 @@ class KillRig {
     std::set<std::string> left;
     for (const auto& e : fs::directory_iterator(data)) left.insert("/" + e.path().filename().string());
     left.erase(engine::FolderLock::kFileName);
-    EXPECT_EQ(left.size(), 8u) << "only the save files stay";
+    std::string names;
+    for (const std::string& n : left) names += " " + n;
+    EXPECT_EQ(left.size(), 8u) << "only the save files stay:" << names;
     return out;
   }
 
