@@ -75,6 +75,27 @@ TEST_F(Banking, OkBanksTheShownCoinsGoesHomeAndShowsTheInterstitial) {
   }
 }
 
+// Either outcome panel, once shown, names the menu as the scene coming
+// next, so its pictures can be made while the player reads the panel.
+TEST_F(Banking, AnOutcomePanelAnnouncesTheMenu) {
+  rig.game->scenes().add("undecided", [this](engine::Game& g) { hud = zubly::buildBattleHud(g); });
+  rig.game->loadSceneNow("undecided");
+  rig.seconds(1.1);
+  EXPECT_NE(rig.game->scenes().announced(), zubly::scenes::kMenu) << "a battle under way announces nothing";
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won ? "win" : "loss");
+    decided("10", "1000", won);
+    rig.game->frame();  // shown notices reach the behaviours in the frame
+    EXPECT_EQ(rig.game->scenes().announced(), zubly::scenes::kMenu);
+  }
+  decided("10", "1000");
+  rig.game->frame();
+  const uint64_t before = rig.game->scenes().announcements();
+  hud.win->setActive(false);
+  rig.game->frame();
+  EXPECT_EQ(rig.game->scenes().announcements(), before) << "hiding the panel announces nothing";
+}
+
 TEST_F(Banking, TheLossPanelBanksToo) {
   decided("45", "1000", false);
   ASSERT_TRUE(rig.tap("collect"));

@@ -33,4 +33,10 @@ void finishgame::onPointerUp() {
   if (Adcontrol* ads = Adcontrol::instance(game())) ads->ShowInterstitial();
 }
 
+void finishgame::onAttach() { game().scenes().announce(scenes::kMenu); }
+
+void finishgame::onShownChanged(bool shown) {
+  if (shown) game().scenes().announce(scenes::kMenu);
+}
+
 }  // namespace zubly
