@@ -2,8 +2,10 @@
 // 80-character read, the limits, and the request started at the load.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "menu/connectivity_probe.h"
 #include "menu_fixture.h"
@@ -36,6 +38,13 @@ TEST(MenuProbe, OnlineExactlyWhenTheStatusLiesFrom200To298) {
     rig.http = std::make_shared<engine::CurlHttpClient>();
     rig.def.probeAddress = c.url;
     rig.start();
+    // The menu does not wait for the probe; its answer comes in a later
+    // frame (slow behind an emulator).
+    for (int i = 0; i < 2000 && rig.camera().probing(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      rig.game->frames(1);
+    }
+    ASSERT_FALSE(rig.camera().probing()) << "no answer within 10 s";
     EXPECT_EQ(rig.camera().online(), c.online);
     EXPECT_EQ(rig.text("top"), c.online ? "24000" : "???");
   }

@@ -55,6 +55,8 @@ class menucamera : public engine::Behaviour, public CoinDisplay {
 
   // What the start-up found.
   bool online() const { return wifi; }
+  // Whether the probe started ahead is still awaited (the rating shows offline meanwhile).
+  bool probing() const { return pendingProbe_ != nullptr; }
   const std::string& lastWord() const { return pipka; }
 
  private:
