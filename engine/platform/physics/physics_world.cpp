@@ -332,13 +332,18 @@ struct CircleProbe : b2QueryCallback {
 
 }  // namespace
 
-static CircleProbe probe(const b2World& world, Vec2 c, float r, uint32_t mask, bool triggers, bool first) {
+static CircleProbe probeAt(Vec2 c, float r, uint32_t mask, bool triggers, bool first) {
   CircleProbe p;
   p.circle.m_radius = r;
   p.at.Set({c.x, c.y}, 0);
   p.mask = mask;
   p.includeTriggers = triggers;
   p.stopAtFirst = first;
+  return p;
+}
+
+static CircleProbe probe(const b2World& world, Vec2 c, float r, uint32_t mask, bool triggers, bool first) {
+  CircleProbe p = probeAt(c, r, mask, triggers, first);
   b2AABB box;
   box.lowerBound = {c.x - r, c.y - r};
   box.upperBound = {c.x + r, c.y + r};
@@ -355,12 +360,7 @@ bool PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t mask, bool 
 // each is the broad phase's, so the answer is the same either way.
 bool PhysicsWorld::overlapCircleNear(const b2Body* near, Vec2 center, float radius, uint32_t mask) const {
   if (near && near->IsEnabled()) {
-    CircleProbe p;
-    p.circle.m_radius = radius;
-    p.at.Set({center.x, center.y}, 0);
-    p.mask = mask;
-    p.includeTriggers = true;
-    p.stopAtFirst = true;
+    CircleProbe p = probeAt(center, radius, mask, true, true);
     for (const b2ContactEdge* e = const_cast<b2Body*>(near)->GetContactList(); e; e = e->next) {
       const b2Contact* c = e->contact;
       b2Fixture* other = c->GetFixtureA()->GetBody() == near ? const_cast<b2Fixture*>(c->GetFixtureB())
